@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds Tavrelix and runs every test: the clang-format check, the normal build, and a Debug
+# build under AddressSanitizer and UndefinedBehaviorSanitizer. Exits non-zero on any failure.
+set -euo pipefail
+cd "$(dirname "$0")"
+source tools/install-deps.sh
+tavrelix_install_deps
+
+jobs=$(nproc)
+
+echo "== clang-format"
+git ls-files '*.cpp' '*.h' | xargs -r clang-format --dry-run --Werror
+
+run_suite() {
+    local dir=$1
+    shift
+    echo "== $dir"
+    cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+    cmake --build "$dir" -j "$jobs"
+    ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+}
+
+run_suite build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    run_suite build/asan -DCMAKE_BUILD_TYPE=Debug -DTAVRELIX_SANITIZE=address,undefined
+echo "All tests passed."
