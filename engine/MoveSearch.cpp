@@ -24,8 +24,8 @@ MoveList LegalPicks(const BoardState& s, bool markAll) {
     ForEachSquare([&](int row, int col) {
         const Cell& cell = s.at(row, col);
         if (cell.kind != KIND_EMPTY && CanPick(s, row, col)) {
-            picks.push_back(Move{.row = row, .col = col, .marked = cell.marked || markAll,
-                                 .value = cell.level});
+            picks.push_back(Move{
+                .row = row, .col = col, .marked = cell.marked || markAll, .value = cell.level});
         }
     });
     return picks;
@@ -149,11 +149,13 @@ BoardState Simulate(const BoardState& s, int row, int col) {
 }
 
 bool PickHighest(const MoveList& list, int* row, int* col) {
-    return PickBy(list, [](int value, int best) { return value > best; }, 0, row, col);
+    return PickBy(
+        list, [](int value, int best) { return value > best; }, 0, row, col);
 }
 
 bool PickLowest(const MoveList& list, int* row, int* col) {
-    return PickBy(list, [](int value, int best) { return value < best; }, 100, row, col);
+    return PickBy(
+        list, [](int value, int best) { return value < best; }, 100, row, col);
 }
 
 bool FindBestMove(const BoardState& board, int useActiveReactorOnly, int* row, int* col) {
@@ -175,7 +177,8 @@ bool FindBestMove(const BoardState& board, int useActiveReactorOnly, int* row, i
         for (const Move& first : candidates) {
             const Pair pair = ScorePair(board, first.row, first.col, first.marked);
             if (pair.found) {
-                pairs.push_back(Move{.row = first.row, .col = first.col,
+                pairs.push_back(Move{.row = first.row,
+                                     .col = first.col,
                                      .marked = pair.followUpMarked || first.marked,
                                      .value = PairScore(pair, markedTilesExist)});
             }
@@ -192,7 +195,9 @@ bool FindBestMove(const BoardState& board, int useActiveReactorOnly, int* row, i
             }
             const Pair pair = ScorePair(board, sr, sc, false);
             if (pair.found) {
-                pairs.push_back(Move{.row = sr, .col = sc, .marked = pair.followUpMarked,
+                pairs.push_back(Move{.row = sr,
+                                     .col = sc,
+                                     .marked = pair.followUpMarked,
                                      .value = PairScore(pair, markedTilesExist)});
             }
         });
@@ -215,7 +220,8 @@ bool FindBestMove(const BoardState& board, int useActiveReactorOnly, int* row, i
 
     // 8. A reactor, whatever the current kind.
     if ((useActiveReactorOnly == 0 || board.reactorActive) &&
-        FirstSquare(board, [](const Cell& cell) { return cell.kind == KIND_REACTOR; }, row, col)) {
+        FirstSquare(
+            board, [](const Cell& cell) { return cell.kind == KIND_REACTOR; }, row, col)) {
         return true;
     }
 
@@ -226,7 +232,9 @@ bool FindBestMove(const BoardState& board, int useActiveReactorOnly, int* row, i
         }
         const Pair pair = ScorePair(board, sr, sc, false);
         if (pair.found) {
-            pairs.push_back(Move{.row = sr, .col = sc, .marked = pair.followUpMarked,
+            pairs.push_back(Move{.row = sr,
+                                 .col = sc,
+                                 .marked = pair.followUpMarked,
                                  .value = PairScore(pair, true)});
         }
     });

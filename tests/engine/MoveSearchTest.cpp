@@ -20,10 +20,13 @@ struct SearchCase {
     Square expected;
 };
 
-std::ostream& operator<<(std::ostream& out, const SearchCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const SearchCase& c) {
+    return out << c.name;
+}
 
 const SearchCase kSearchCases[] = {
-    {"IsolatedHighTileIsTakenBeforeTheLookAhead", R"(
+    {"IsolatedHighTileIsTakenBeforeTheLookAhead",
+     R"(
         cur=5 next=5
         5   5   .   .   .   .
         .   .   .   .   .   .
@@ -31,8 +34,10 @@ const SearchCase kSearchCases[] = {
         .   .   .   5:3 .   .
         .   .   .   .   .   .
         .   .   .   .   .   .)",
-     0, {{3, 3}}},
-    {"AnyMarkedTileStopsTheQuickPick", R"(
+     0,
+     {{3, 3}}},
+    {"AnyMarkedTileStopsTheQuickPick",
+     R"(
         cur=5 next=5
         5   5   .   .   .   .
         .   .   .   .   .   .
@@ -40,10 +45,12 @@ const SearchCase kSearchCases[] = {
         .   .   .   5:3 .   .
         .   .   .   .   .   .
         8*  .   .   .   .   .)",
-     0, {{0, 0}}},
+     0,
+     {{0, 0}}},
     // Without marks the highest L1 + 10 x L2 wins (the first of the two 33s); with a mark
     // anywhere the lowest L2 + 10 x L1 wins.
-    {"UnmarkedBoardPrefersTheHighestPairFirstOfEquals", R"(
+    {"UnmarkedBoardPrefersTheHighestPairFirstOfEquals",
+     R"(
         cur=5 next=5
         5:3 .   .   .   .   .
         .   5:3 .   .   .   .
@@ -51,8 +58,10 @@ const SearchCase kSearchCases[] = {
         .   .   .   .   .   .
         .   .   .   .   5   .
         .   .   .   .   .   5)",
-     0, {{0, 0}}},
-    {"MarkedBoardPrefersTheLowestPair", R"(
+     0,
+     {{0, 0}}},
+    {"MarkedBoardPrefersTheLowestPair",
+     R"(
         cur=5 next=5
         5:3 .   .   .   .   .
         .   5:3 .   .   .   .
@@ -60,8 +69,10 @@ const SearchCase kSearchCases[] = {
         8*  .   .   .   .   .
         .   .   .   .   5   .
         .   .   .   .   .   5)",
-     0, {{4, 4}}},
-    {"EqualScoresPreferTheUnmarkedPick", R"(
+     0,
+     {{4, 4}}},
+    {"EqualScoresPreferTheUnmarkedPick",
+     R"(
         cur=5 next=5
         5*  5   5   .   .   .
         .   .   .   .   .   .
@@ -69,8 +80,10 @@ const SearchCase kSearchCases[] = {
         .   .   .   .   .   .
         .   .   .   .   .   .
         .   .   .   .   .   .)",
-     0, {{0, 1}}},
-    {"FreePickAllowsAnySquareOfTheKind", R"(
+     0,
+     {{0, 1}}},
+    {"FreePickAllowsAnySquareOfTheKind",
+     R"(
         cur=5 next=8 last=0,0 free
         .   .   .   .   .   .
         .   .   .   .   .   .
@@ -78,8 +91,10 @@ const SearchCase kSearchCases[] = {
         .   .   .   .   .   .
         .   .   .   .   .   .
         .   .   .   .   8   5:2)",
-     0, {{5, 5}}},
-    {"WithoutNextTheBestSinglePickWins", R"(
+     0,
+     {{5, 5}}},
+    {"WithoutNextTheBestSinglePickWins",
+     R"(
         cur=5 next=0
         5   .   .   .   .   .
         .   .   .   .   .   .
@@ -87,8 +102,10 @@ const SearchCase kSearchCases[] = {
         .   .   .   .   .   .
         .   .   .   .   .   .
         .   .   .   .   .   .)",
-     0, {{2, 2}}},
-    {"WildCurrentAcceptsEveryKindNextToTheLastPick", R"(
+     0,
+     {{2, 2}}},
+    {"WildCurrentAcceptsEveryKindNextToTheLastPick",
+     R"(
         cur=18 next=5 last=2,2
         5:3 .   .   .   .   .
         .   8   .   .   .   .
@@ -96,8 +113,10 @@ const SearchCase kSearchCases[] = {
         .   .   .   10:2 .  .
         .   .   .   .   12  .
         .   .   .   .   .   .)",
-     0, {{1, 1}}},
-    {"MarkedTilesAwayFromTheLastPickAreLookedAheadFrom", R"(
+     0,
+     {{1, 1}}},
+    {"MarkedTilesAwayFromTheLastPickAreLookedAheadFrom",
+     R"(
         cur=5 next=8 last=0,0
         .   .   .   .   .   8:2
         .   .   .   .   5:3* .
@@ -105,8 +124,10 @@ const SearchCase kSearchCases[] = {
         .   .   .   .   .   .
         .   .   .   .   5*  .
         .   .   .   .   .   .)",
-     0, {{4, 4}}},
-    {"FirstMarkedTileWhenNoneHasAFollowUp", R"(
+     0,
+     {{4, 4}}},
+    {"FirstMarkedTileWhenNoneHasAFollowUp",
+     R"(
         cur=5 next=8 last=0,0
         .   .   .   .   .   .
         .   .   .   .   5:3* .
@@ -114,8 +135,10 @@ const SearchCase kSearchCases[] = {
         .   .   .   .   .   .
         .   .   .   .   5*  .
         .   .   .   .   .   9)",
-     0, {{1, 4}}},
-    {"ReactorWhenNoTileOfTheKindIsLegal", R"(
+     0,
+     {{1, 4}}},
+    {"ReactorWhenNoTileOfTheKindIsLegal",
+     R"(
         cur=5 next=8 last=0,0
         .   .   .   .   .   .
         .   .   .   .   .   .
@@ -123,8 +146,10 @@ const SearchCase kSearchCases[] = {
         .   .   .   .   .   5
         .   .   .   .   .   .
         .   .   .   .   .   .)",
-     0, {{2, 2}}},
-    {"InactiveReactorIsSkippedWhenOnlyActiveOnesCount", R"(
+     0,
+     {{2, 2}}},
+    {"InactiveReactorIsSkippedWhenOnlyActiveOnesCount",
+     R"(
         cur=5 next=8 last=0,0
         .   .   .   .   .   .
         .   .   .   .   .   .
@@ -132,8 +157,10 @@ const SearchCase kSearchCases[] = {
         .   .   .   .   .   5
         .   .   .   .   .   .
         .   .   .   .   .   .)",
-     1, {{3, 5}}},
-    {"ActiveReactorCountsWhenOnlyActiveOnesCount", R"(
+     1,
+     {{3, 5}}},
+    {"ActiveReactorCountsWhenOnlyActiveOnesCount",
+     R"(
         cur=5 next=8 last=0,0 reactor
         .   .   .   .   .   .
         .   .   .   .   .   .
@@ -141,8 +168,10 @@ const SearchCase kSearchCases[] = {
         .   .   .   .   .   5
         .   .   .   .   .   .
         .   .   .   .   .   .)",
-     1, {{2, 2}}},
-    {"UnknownCurrentKindLeavesOnlyTheReactor", R"(
+     1,
+     {{2, 2}}},
+    {"UnknownCurrentKindLeavesOnlyTheReactor",
+     R"(
         cur=-1 next=8
         5   .   .   .   .   .
         .   .   .   .   .   .
@@ -150,9 +179,11 @@ const SearchCase kSearchCases[] = {
         .   .   .   .   .   .
         .   .   .   .   .   .
         .   .   .   .   .   9)",
-     0, {{5, 5}}},
+     0,
+     {{5, 5}}},
     // Far from the last pick: the lowest L2 + 10 x L1 over every tile of the kind.
-    {"TilesAwayFromTheLastPickAreScoredLowestFirst", R"(
+    {"TilesAwayFromTheLastPickAreScoredLowestFirst",
+     R"(
         cur=5 next=8 last=0,0
         .   .   .   .   .   .
         .   .   .   .   .   5
@@ -160,8 +191,10 @@ const SearchCase kSearchCases[] = {
         .   .   .   5:2 .   .
         8:3 .   .   .   8   .
         5:3 8:3 .   .   .   .)",
-     0, {{3, 3}}},
-    {"FirstTileOfTheKindWhenNothingFollowsIt", R"(
+     0,
+     {{3, 3}}},
+    {"FirstTileOfTheKindWhenNothingFollowsIt",
+     R"(
         cur=5 next=8 last=0,0
         .   .   .   .   .   .
         .   .   .   .   .   .
@@ -169,7 +202,8 @@ const SearchCase kSearchCases[] = {
         .   .   .   .   .   .
         .   5:3 .   .   .   .
         .   .   .   .   .   .)",
-     0, {{2, 4}}},
+     0,
+     {{2, 4}}},
     {"EmptyBoardHasNoMove", R"(
         cur=5 next=5
         .   .   .   .   .   .
@@ -302,11 +336,14 @@ TEST(Pickers, PreferUnmarkedEntriesThenTheFirstOfEquals) {
          {entry(0, true, 30), entry(1, false, 20), entry(2, true, 10)},
          {{1, 0}},
          {{1, 0}}},
-        {"only marked entries are still used", {entry(0, true, 5), entry(1, true, 7)}, {{1, 0}},
+        {"only marked entries are still used",
+         {entry(0, true, 5), entry(1, true, 7)},
+         {{1, 0}},
          {{0, 0}}},
         {"a value of 0 is never the highest", {entry(0, false, 0)}, std::nullopt, {{0, 0}}},
         {"a value of 100 is never the lowest", {entry(0, false, 100)}, {{0, 0}}, std::nullopt},
-        {"strictly better replaces", {entry(0, false, 1), entry(1, false, 3), entry(2, false, 2)},
+        {"strictly better replaces",
+         {entry(0, false, 1), entry(1, false, 3), entry(2, false, 2)},
          {{1, 0}},
          {{0, 0}}},
     };
@@ -354,7 +391,8 @@ TEST(FindBestMove, RandomBoardsKeepTheRules) {
                 anyOfKind |= ofKind;
                 markedOfKind |= ofKind && cell.marked;
                 anyLegal |= cell.kind != 0 && CanPick(board, r, c);
-                usableReactor |= cell.kind == KIND_REACTOR && (activeOnly == 0 || board.reactorActive);
+                usableReactor |=
+                    cell.kind == KIND_REACTOR && (activeOnly == 0 || board.reactorActive);
             }
         }
 

@@ -1,0 +1,89 @@
+#include "imaging/CExtBitmap.h"
+
+#include <algorithm>
+
+#include "imaging/BmpReader.h"
+#include "imaging/Vector3.h"
+#include "res/BitmapTable.h"
+
+bool CExtBitmap::LoadFromResource(std::uint16_t id) {
+    const auto picture = ReadBmp(FindBitmapResource(id));
+    if (!picture) {
+        return false;
+    }
+    return LoadPixels(*picture);
+}
+
+bool CExtBitmap::LoadPixels(const PixelBuffer& bitmap) {
+    if (bitmap.empty() || !bitmap.consistent()) {
+        return false;
+    }
+    width = bitmap.width;
+    height = bitmap.height;
+    pixels = bitmap.pixels;
+    return true;
+}
+
+std::uint32_t CExtBitmap::PixelAt(int x, int y) const {
+    if (pixels.empty()) {
+        return 0;
+    }
+    const std::int64_t index = (static_cast<std::int64_t>(height) - y - 1) * width + x;
+    if (index < 0 || index >= static_cast<std::int64_t>(pixels.size())) {
+        return 0;
+    }
+    // The stored pixel is 0x00RRGGBB; callers get 0x00BBGGRR.
+    const std::uint32_t p = pixels[static_cast<std::size_t>(index)];
+    return ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF);
+}
+
+int CExtBitmap::MatchAt(const CExtBitmap& image, int x, int y, std::uint32_t key,
+                        double tolerance) const {
+    if (height <= 0) {
+        return 0;
+    }
+    bool compared = false;
+    for (int r = 0; r < height; ++r) {
+        for (int c = 0; c < width; ++c) {
+            const std::uint32_t t = PixelAt(c, r);
+            if (t == key) {
+                continue;
+            }
+            if (ColorDistance(image.PixelAt(x + c, y + r), t) > tolerance) {
+                return 0;
+            }
+            compared = true;
+        }
+    }
+    return compared ? 1 : 0;
+}
+
+TransparencyMask CExtBitmap::CreateMask(std::uint32_t key, KeyColour keyColour) const {
+    if (keyColour == KeyColour::TopLeft) {
+        key = PixelAt(0, 0);
+    }
+    TransparencyMask mask{width, height, std::vector<bool>(pixels.size())};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            mask.keyed[static_cast<std::size_t>(y) * width + x] = PixelAt(x, y) == key;
+        }
+    }
+    return mask;
+}
+
+void CExtBitmap::DrawTransparent(PixelBuffer& target, int x, int y, std::uint32_t key,
+                                 KeyColour keyColour) const {
+    const TransparencyMask mask = CreateMask(key, keyColour);
+    const int firstRow = std::max(0, -y);
+    const int lastRow = std::min(height, target.height - y);
+    const int firstCol = std::max(0, -x);
+    const int lastCol = std::min(width, target.width - x);
+    for (int r = firstRow; r < lastRow; ++r) {
+        for (int c = firstCol; c < lastCol; ++c) {
+            if (!mask.at(c, r)) {
+                target.at(x + c, y + r) =
+                    pixels[static_cast<std::size_t>(height - 1 - r) * width + c];
+            }
+        }
+    }
+}
