@@ -303,7 +303,8 @@ TEST(CxImagePalette, ANewImageForgetsTheCachedAnswer) {
     std::uint8_t* block = image.Create(4, 1, 8, 0);
     ASSERT_NE(block, nullptr);
     SetPaletteEntry(block, 9, kColour);
-    EXPECT_EQ(image.NearestPaletteIndex(kColour), 9) << "the old palette's index must not be reused";
+    EXPECT_EQ(image.NearestPaletteIndex(kColour), 9)
+        << "the old palette's index must not be reused";
 }
 
 TEST(CxImagePalette, SetColorAtStoresTheNearestIndex) {
