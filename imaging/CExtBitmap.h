@@ -40,7 +40,7 @@ class CExtBitmap {
     // Takes the size and pixels of `bitmap`; true when at least one line was read.
     bool LoadPixels(const PixelBuffer& bitmap);
 
-    Size GetSize() const { return {width, height}; }
+    Size GetSize() const { return {width_, height_}; }
 
     // Pixel (x, y), y counted from the top, as an RGB value. Only the position in the array is
     // checked: an x past either side reads the neighbouring line, and positions outside the
@@ -60,7 +60,7 @@ class CExtBitmap {
                          KeyColour keyColour) const;
 
   private:
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint32_t> pixels;  // width x height, bottom line first
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<std::uint32_t> pixels_;  // width x height, bottom line first
 };

@@ -84,6 +84,15 @@ TEST(CExtBitmap, MatchAtComparesEveryNonKeyPixelWithinTheTolerance) {
     EXPECT_EQ(CExtBitmap().MatchAt(image, 0, 0, kWhite, 1000), 0) << "empty template";
 }
 
+TEST(CExtBitmap, LoadFromResourceReadsTheEmbeddedBitmap) {
+    CExtBitmap pointer;
+    ASSERT_TRUE(pointer.LoadFromResource(574));
+    EXPECT_EQ(pointer.GetSize().width, 23);
+    EXPECT_EQ(pointer.GetSize().height, 23);
+    EXPECT_EQ(pointer.PixelAt(0, 0), 0xC0C0C0u) << "grey around the pointer";
+    EXPECT_EQ(pointer.PixelAt(11, 10), 0xE84018u) << "blue (24, 64, 232) inside it";
+}
+
 TEST(CExtBitmap, LoadFromResourceOfAMissingIdLeavesItEmpty) {
     CExtBitmap bitmap;
     EXPECT_FALSE(bitmap.LoadFromResource(3003));

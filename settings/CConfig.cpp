@@ -1,0 +1,66 @@
+#include "settings/CConfig.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "settings/IniFile.h"
+#include "settings/SettingsLocation.h"
+
+namespace {
+
+// The size of the buffers the text and section readers fill, in characters.
+constexpr std::size_t kBufferChars = 32767;
+
+}  // namespace
+
+CConfig::CConfig() : path(ChooseSettingsPath(CurrentSettingsPlaces())) {}
+
+CConfig::CConfig(std::string settingsPath) : path(std::move(settingsPath)) {}
+
+int CConfig::GetInt(std::string_view section, std::string_view key, int defaultValue) const {
+    return IniFile(path).GetInt(section, key, defaultValue);
+}
+
+std::string CConfig::GetString(std::string_view section, std::string_view key,
+                               std::string_view defaultText) const {
+    std::string text = IniFile(path).GetString(section, key, defaultText);
+    // The buffer holds at most kBufferChars - 1 characters and its null terminator.
+    text.resize(std::min({text.size(), text.find('\0'), kBufferChars - 1}));
+    return text;
+}
+
+bool CConfig::WriteString(std::string_view section, std::string_view key,
+                          std::string_view text) const {
+    // The per-user settings folder may not exist before the first write. A failure here shows
+    // up as a failed write below.
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+    return IniFile(path).WriteString(section, key, text);
+}
+
+bool CConfig::WriteInt(std::string_view section, std::string_view key, int value) const {
+    // std::to_string formats an int exactly as "%d" does.
+    return WriteString(section, key, std::to_string(value));
+}
+
+int CConfig::ReadSection(std::string_view section, std::vector<std::string>& keys,
+                         std::vector<std::string>& values) const {
+    keys.clear();
+    values.clear();
+    const std::string buffer = IniFile(path).GetSection(section, kBufferChars);
+    const std::size_t bytesUsed = buffer.size() - 1;
+    std::size_t at = 0;
+    while (at < bytesUsed && buffer[at] != '\0') {
+        const std::string_view entry(buffer.c_str() + at);
+        const std::size_t equals = entry.find('=');
+        keys.emplace_back(entry.substr(0, equals));
+        values.emplace_back(equals == std::string_view::npos ? std::string_view()
+                                                             : entry.substr(equals + 1));
+        at += entry.size() + 1;
+    }
+    keys.shrink_to_fit();
+    values.shrink_to_fit();
+    return static_cast<int>(keys.size());
+}

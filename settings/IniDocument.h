@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The text of an initialization file, read and edited the way the Windows profile functions do:
+// "[name]" lines start sections, "key=value" lines are entries, lines starting with ';' are
+// comments. Names are matched without regard to case, and blanks around names and values do not
+// count. Lines are kept as written, so an edit changes only the line it has to.
+class IniDocument {
+  public:
+    // Accepts LF and CRLF line ends; lines added later use the ending of the first line.
+    explicit IniDocument(std::string_view text);
+
+    // The value of the first `key` in the first section called `section`; nothing when either is
+    // missing or the key's line has no "=".
+    std::optional<std::string> Value(std::string_view section, std::string_view key) const;
+
+    // The entries of the first section called `section` in file order, each as "key=value", or
+    // as the bare key for a line without "=". Comments and blank lines are left out.
+    std::vector<std::string> Entries(std::string_view section) const;
+
+    // Gives `key` the value `value`: an existing key keeps its line and its spelling, a new key
+    // goes after the last entry of its section, a new section goes at the end of the file.
+    void Set(std::string_view section, std::string_view key, std::string_view value);
+
+    // The whole file, every line ended.
+    std::string Text() const;
+
+  private:
+    // The header line of a section and the index one past its last line.
+    struct SectionLines {
+        std::size_t header;
+        std::size_t end;
+    };
+
+    std::optional<SectionLines> FindSection(std::string_view name) const;
+    std::optional<std::size_t> FindKey(const SectionLines& section, std::string_view key) const;
+
+    std::vector<std::string> lines_;
+    std::string lineEnd_ = "\n";
+};

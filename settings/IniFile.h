@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "settings/TextFile.h"
+
+// One initialization file, read and written with the observable behaviour of the Windows
+// functions GetPrivateProfileInt, GetPrivateProfileString, GetPrivateProfileSection and
+// WritePrivateProfileString. Nothing is cached or locked: every call opens the file anew, so a
+// change made by hand is seen at the next read. A missing or unreadable file reads as empty.
+class IniFile {
+  public:
+    explicit IniFile(std::string path, FileSteps& steps = SystemFileSteps());
+
+    // The value as an integer: optional blanks and sign, then decimal digits; anything after the
+    // digits is ignored and a value without digits is 0. A missing key or an empty value gives
+    // `defaultValue`. Values beyond 32 bits wrap, as Windows' unsigned result does.
+    int GetInt(std::string_view section, std::string_view key, int defaultValue) const;
+
+    // The value with blanks around it removed and one pair of matching quotes (' or ") around it
+    // taken off. A missing key gives `defaultText` without its trailing blanks.
+    std::string GetString(std::string_view section, std::string_view key,
+                          std::string_view defaultText) const;
+
+    // The section's entries as the Windows section reader returns them: each "key=value" (or
+    // bare key) followed by a null character, then one more null character. Only whole entries
+    // that fit in `bufferBytes`, the closing null included, are returned. The number of bytes
+    // used, as Windows reports it, is the size of the result less one.
+    std::string GetSection(std::string_view section, std::size_t bufferBytes) const;
+
+    // Sets `key` in `section` to `text`, creating the file, section or key as needed and keeping
+    // every other line. The file is replaced atomically; on failure it is left unchanged and the
+    // result is false. Names or text with a line break are refused, since they would change
+    // other entries.
+    bool WriteString(std::string_view section, std::string_view key, std::string_view text) const;
+
+  private:
+    std::string path_;
+    FileSteps& steps_;
+};

@@ -1,0 +1,80 @@
+#include "settings/ProgramOptions.h"
+
+#include <string_view>
+#include <variant>
+
+#include "settings/SettingsKeys.h"
+
+namespace {
+
+struct IntOption {
+    int ProgramOptions::*field;
+    int defaultValue;
+};
+
+struct TextOption {
+    std::string ProgramOptions::*field;
+    std::string_view defaultText;
+};
+
+struct OptionKey {
+    std::string_view name;
+    std::variant<IntOption, TextOption> type;
+};
+
+// Every key of the OPTIONS section that the record carries, with its field and default. The
+// order is the order Save writes them in (bTreasureChests before bUseReactor); Load reads the
+// same keys and does not depend on the order.
+constexpr OptionKey kOptionKeys[] = {
+    {"nPredict", IntOption{&ProgramOptions::nPredict, 0}},
+    {"bTreasureChests", IntOption{&ProgramOptions::bTreasureChests, 0}},
+    {"bUseReactor", IntOption{&ProgramOptions::bUseReactor, 0}},
+    {"bSaveGoldCards", IntOption{&ProgramOptions::bSaveGoldCards, 0}},
+    {"AlwaysOnTop", IntOption{&ProgramOptions::AlwaysOnTop, 1}},
+    {"AlwaysHint", IntOption{&ProgramOptions::AlwaysHint, 1}},
+    {"MinimizeToTray", IntOption{&ProgramOptions::MinimizeToTray, 0}},
+    {"AlwaysPlayAgain", IntOption{&ProgramOptions::AlwaysPlayAgain, 1}},
+    {"PlayTime", IntOption{&ProgramOptions::PlayTime, 0}},
+    {"PlaySoundStartup2", IntOption{&ProgramOptions::PlaySoundStartup2, 0}},
+    {"SoundFile", TextOption{&ProgramOptions::SoundFile, "Kestrum.wav"}},
+    {"PlaySpeed", IntOption{&ProgramOptions::PlaySpeed, 1000}},
+    {"WildBingosOnly", IntOption{&ProgramOptions::WildBingosOnly, 1}},
+    {"UseWildCard", IntOption{&ProgramOptions::UseWildCard, 1}},
+};
+
+template <class... Handlers>
+struct Overloaded : Handlers... {
+    using Handlers::operator()...;
+};
+
+}  // namespace
+
+void ProgramOptions::Load(const CConfig& config) {
+    for (const OptionKey& key : kOptionKeys) {
+        std::visit(Overloaded{
+                       [&](const IntOption& option) {
+                           this->*option.field =
+                               config.GetInt(kOptionsSection, key.name, option.defaultValue);
+                       },
+                       [&](const TextOption& option) {
+                           this->*option.field =
+                               config.GetString(kOptionsSection, key.name, option.defaultText);
+                       },
+                   },
+                   key.type);
+    }
+}
+
+void ProgramOptions::Save(const CConfig& config) const {
+    for (const OptionKey& key : kOptionKeys) {
+        std::visit(Overloaded{
+                       [&](const IntOption& option) {
+                           config.WriteInt(kOptionsSection, key.name, this->*option.field);
+                       },
+                       [&](const TextOption& option) {
+                           config.WriteString(kOptionsSection, key.name, this->*option.field);
+                       },
+                   },
+                   key.type);
+    }
+}

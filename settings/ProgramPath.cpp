@@ -1,0 +1,26 @@
+#include "settings/ProgramPath.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+std::string GetProgramDir() {
+    std::error_code error;
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe", error).string();
+    const std::size_t slash = program.rfind('/');
+    return slash == std::string::npos ? std::string() : program.substr(0, slash);
+}
+
+std::string ResolvePath(std::string_view dir, std::string_view name) {
+    if (name.starts_with('/')) {
+        return std::string(name);
+    }
+    std::string path(dir);
+    path += '/';
+    for (const char c : name) {
+        path += c == '\\' ? '/' : c;
+    }
+    const auto doubled = [](char a, char b) { return a == '/' && b == '/'; };
+    path.erase(std::unique(path.begin(), path.end(), doubled), path.end());
+    return path;
+}
