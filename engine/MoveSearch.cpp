@@ -57,6 +57,26 @@ int PairScore(const Pair& pair, bool markedTilesExist) {
                             : pair.firstLevel + 10 * pair.followUpLevel;
 }
 
+// Scored first picks from every square that `wanted` accepts, adjacency and the last pick
+// aside; each entry is marked when its follow-up is.
+template <typename Wanted>
+MoveList LookAheadFrom(const BoardState& board, Wanted wanted, bool markedTilesExist) {
+    MoveList pairs;
+    ForEachSquare([&](int row, int col) {
+        if (!wanted(board.at(row, col))) {
+            return;
+        }
+        const Pair pair = ScorePair(board, row, col, false);
+        if (pair.found) {
+            pairs.push_back(Move{.row = row,
+                                 .col = col,
+                                 .marked = pair.followUpMarked,
+                                 .value = PairScore(pair, markedTilesExist)});
+        }
+    });
+    return pairs;
+}
+
 bool PickPair(const MoveList& pairs, bool markedTilesExist, int* row, int* col) {
     return markedTilesExist ? PickLowest(pairs, row, col) : PickHighest(pairs, row, col);
 }
@@ -188,19 +208,9 @@ bool FindBestMove(const BoardState& board, int useActiveReactorOnly, int* row, i
         }
 
         // 5. Look ahead from the marked tiles of the current kind, wherever they are.
-        ForEachSquare([&](int sr, int sc) {
-            const Cell& cell = board.at(sr, sc);
-            if (!MatchesCurrent(board, cell) || !cell.marked) {
-                return;
-            }
-            const Pair pair = ScorePair(board, sr, sc, false);
-            if (pair.found) {
-                pairs.push_back(Move{.row = sr,
-                                     .col = sc,
-                                     .marked = pair.followUpMarked,
-                                     .value = PairScore(pair, markedTilesExist)});
-            }
-        });
+        pairs = LookAheadFrom(
+            board, [&](const Cell& cell) { return MatchesCurrent(board, cell) && cell.marked; },
+            markedTilesExist);
         if (!pairs.empty()) {
             return PickPair(pairs, markedTilesExist, row, col);
         }
@@ -226,18 +236,8 @@ bool FindBestMove(const BoardState& board, int useActiveReactorOnly, int* row, i
     }
 
     // 9. Look ahead from every tile of the current kind, scored as when marked tiles exist.
-    ForEachSquare([&](int sr, int sc) {
-        if (!MatchesCurrent(board, board.at(sr, sc))) {
-            return;
-        }
-        const Pair pair = ScorePair(board, sr, sc, false);
-        if (pair.found) {
-            pairs.push_back(Move{.row = sr,
-                                 .col = sc,
-                                 .marked = pair.followUpMarked,
-                                 .value = PairScore(pair, true)});
-        }
-    });
+    pairs = LookAheadFrom(
+        board, [&](const Cell& cell) { return MatchesCurrent(board, cell); }, true);
     if (!pairs.empty()) {
         return PickLowest(pairs, row, col);
     }
