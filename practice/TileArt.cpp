@@ -258,7 +258,7 @@ void DrawMark(Canvas& canvas, int x, int y, int markLook) {
     static constexpr std::array<int, kMarkLooks> kLength{19, 24, 24, 24, 15, 24, 15};
     const int length = kLength[markLook % kMarkLooks];
     for (int column = 0; column < length; ++column) {
-        const int drop = column * column / 120;  // the ring bends down to the right
+        const int drop = column * column / 200;  // the ring bends down to the right
         const bool stripe = (column / (2 + markLook % 3) + markLook) % 2 == 0;
         canvas.Set(x + column, y + drop, dark);
         canvas.Set(x + column, y + drop + 1, stripe ? light : dark);

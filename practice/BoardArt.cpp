@@ -1,0 +1,155 @@
+#include "practice/BoardArt.h"
+
+#include <string>
+
+#include "practice/LabelFont.h"
+#include "practice/PracticeLayout.h"
+#include "practice/TileArt.h"
+#include "practice/TileLooks.h"
+
+namespace practice {
+
+namespace {
+
+constexpr Rgb kTableTop{18, 44, 58};
+constexpr Rgb kTableBottom{8, 22, 34};
+constexpr Rgb kBoardRim{70, 88, 104};
+constexpr Rgb kBoardBed{26, 32, 42};
+constexpr Rgb kLabel{214, 226, 236};
+constexpr Rgb kLampOn{255, 184, 40};
+constexpr Rgb kLampOff{52, 60, 70};
+constexpr Rgb kFreeGold{255, 214, 64};
+constexpr Rgb kFreeEdge{150, 96, 10};
+
+// Picks among `count` looks with the plain look (0) most often.
+int ChooseLook(int count, int hash) {
+    const int slot = hash % 10;
+    const int plainSlots = 10 - (count - 1);
+    return slot < plainSlots ? 0 : slot - plainSlots + 1;
+}
+
+int ReactorLook(const GameState& state, const Square& square) {
+    if (state.reactorsCharged) {
+        return 5;
+    }
+    const int charge = state.picksWithoutJump;
+    if (charge == 0) {
+        return state.picks > 0 && square.style % 2 == 1 ? 6 : 0;
+    }
+    return charge <= 2 ? 1 : charge <= 4 ? 2 : charge == 5 ? 3 : 4;
+}
+
+void DrawIndicators(Canvas& game, const GameState& state) {
+    // The no-last-pick lamp, lit before the first pick of a game.
+    game.Fill(116, 62, 6, 16, Rgb{20, 26, 32});
+    game.Fill(118, 64, 2, 12, state.hasLastPick() ? kLampOff : kLampOn);
+    DrawLabel(game, 126, 66, "START", state.hasLastPick() ? kLampOff : kLabel);
+
+    if (state.freePick) {
+        if (FreePickLookOf(state) == 0) {
+            for (int x = 0; x < 28; ++x) {
+                game.Set(365 + x, 13, x % 4 < 2 ? kFreeGold : kFreeEdge);
+                game.Set(365 + x, 14, kFreeGold);
+            }
+        } else {
+            game.Fill(362, 20, 15, 3, kFreeGold);
+            game.Fill(363, 21, 13, 1, kFreeEdge);
+        }
+        DrawLabel(game, 318, 4, "FREE", kFreeGold);
+    }
+
+    // The game's logo in the top-right corner.
+    game.Fill(461, 8, 9, 7, Rgb{40, 20, 60});
+    game.Fill(463, 10, 5, 3, Rgb{230, 60, 160});
+    game.Set(465, 11, Rgb{255, 240, 120});
+}
+
+void DrawHand(Canvas& game, const GameState& state) {
+    DrawLabel(game, 330, 44, "NOW", kLabel);
+    DrawLabel(game, 482, 118, "NEXT", kLabel);
+    const SquareLook current = LookInHand(state.current, state.picks);
+    const SquareLook next = LookInHand(state.next, state.picks + 1);
+    DrawSquare(game, kCurrentTileTop.x, kCurrentTileTop.y, current.drawnKind, current.look);
+    DrawSquare(game, kNextTileTop.x, kNextTileTop.y, next.drawnKind, next.look);
+}
+
+void DrawCounters(Canvas& game, const GameState& state) {
+    DrawLabel(game, 8, 380, "SCORE " + std::to_string(state.score), kLabel);
+    DrawLabel(game, 8, 392, "x" + std::to_string(state.multiplier), kFreeGold);
+    for (int life = 0; life < 3; ++life) {
+        game.Disc(436 + 14 * life, 396, 4, life < state.lives ? Rgb{236, 70, 90} : kLampOff);
+    }
+}
+
+}  // namespace
+
+SquareLook LookOfSquare(const GameState& state, int row, int col) {
+    const Square& square = state.at(row, col);
+    if (square.kind == kEmptyKind) {
+        return {0, square.style % LookCount(0)};
+    }
+    if (square.kind == kReactorKind) {
+        return {kReactorKind, ReactorLook(state, square)};
+    }
+    const int drawnKind = DrawnKind(square);
+    return {drawnKind, ChooseLook(LookCount(drawnKind), square.style * 5 + row * 7 + col * 3)};
+}
+
+SquareLook LookInHand(int kind, int picks) {
+    if (kind == kEmptyKind) {
+        return {0, 0};
+    }
+    const int drawnKind = kind == 5 ? DrawnKind(Square{5, 1, false, picks % 3}) : kind;
+    return {drawnKind, ChooseLook(LookCount(drawnKind), picks * 3 + kind)};
+}
+
+int MarkLookOf(const GameState& state, int row, int col) {
+    return (state.at(row, col).style + row + col) % kMarkLooks;
+}
+
+int LastPickLookOf(const GameState& state) {
+    return state.picks % kLastPickLooks;
+}
+
+int FreePickLookOf(const GameState& state) {
+    return state.picks % 2;
+}
+
+void DrawBoardOnly(Canvas& game, const GameState& state) {
+    game.VerticalGradient(0, 0, kGameWidth, kGameHeight, kTableTop, kTableBottom);
+    game.Diamond(256, 236, 256, 214, kBoardRim);
+    game.Diamond(256, 236, 252, 211, kBoardBed);
+    for (int row = 0; row < kSide; ++row) {
+        for (int col = 0; col < kSide; ++col) {
+            const Point top = SquareTop(row, col);
+            const SquareLook look = LookOfSquare(state, row, col);
+            DrawSquare(game, top.x, top.y, look.drawnKind, look.look);
+        }
+    }
+    // Overlays go on top of every square, since they reach into the neighbours.
+    for (int row = 0; row < kSide; ++row) {
+        for (int col = 0; col < kSide; ++col) {
+            const Point top = SquareTop(row, col);
+            const Square& square = state.at(row, col);
+            if (square.kind != kEmptyKind && square.kind != kReactorKind) {
+                DrawLevel(game, top.x, top.y, square.level);
+                if (square.marked) {
+                    DrawMark(game, top.x, top.y, MarkLookOf(state, row, col));
+                }
+            }
+        }
+    }
+    if (state.hasLastPick()) {
+        const Point top = SquareTop(state.lastRow, state.lastCol);
+        DrawLastPick(game, top.x, top.y, LastPickLookOf(state));
+    }
+}
+
+void DrawBoardScreen(Canvas& game, const GameState& state) {
+    DrawBoardOnly(game, state);
+    DrawHand(game, state);
+    DrawIndicators(game, state);
+    DrawCounters(game, state);
+}
+
+}  // namespace practice
