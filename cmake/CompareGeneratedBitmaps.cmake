@@ -1,14 +1,19 @@
-# Script mode: runs TOOL into SCRATCH and fails unless every IDS.bmp equals the one in EXPECTED.
+# Script mode: runs TOOL into SCRATCH and fails unless every bitmap it writes equals, byte for
+# byte, the one of the same name in EXPECTED.
 file(REMOVE_RECURSE "${SCRATCH}")
 file(MAKE_DIRECTORY "${SCRATCH}")
 execute_process(COMMAND "${TOOL}" "${SCRATCH}" RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "${TOOL} failed: ${result}")
 endif()
-foreach(id IN LISTS IDS)
-    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${SCRATCH}/${id}.bmp"
-                            "${EXPECTED}/${id}.bmp" RESULT_VARIABLE differs)
+file(GLOB written RELATIVE "${SCRATCH}" "${SCRATCH}/*.bmp")
+if(NOT written)
+    message(FATAL_ERROR "${TOOL} wrote nothing")
+endif()
+foreach(name IN LISTS written)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${SCRATCH}/${name}"
+                            "${EXPECTED}/${name}" RESULT_VARIABLE differs)
     if(NOT differs EQUAL 0)
-        message(FATAL_ERROR "${id}.bmp differs from what ${TOOL} draws now")
+        message(FATAL_ERROR "${name} differs from what ${TOOL} draws now; run it into ${EXPECTED}")
     endif()
 endforeach()

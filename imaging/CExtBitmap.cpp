@@ -1,6 +1,7 @@
 #include "imaging/CExtBitmap.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "imaging/BmpReader.h"
 #include "imaging/Vector3.h"
@@ -15,13 +16,28 @@ bool CExtBitmap::LoadFromResource(std::uint16_t id) {
 }
 
 bool CExtBitmap::LoadPixels(const PixelBuffer& bitmap) {
+    return LoadPixels(PixelBuffer(bitmap));
+}
+
+bool CExtBitmap::LoadPixels(PixelBuffer&& bitmap) {
     if (bitmap.empty() || !bitmap.consistent()) {
         return false;
     }
     width_ = bitmap.width;
     height_ = bitmap.height;
-    pixels_ = bitmap.pixels;
+    pixels_ = std::move(bitmap.pixels);
     return true;
+}
+
+PixelBuffer CExtBitmap::TakePixels() {
+    PixelBuffer taken;
+    taken.width = width_;
+    taken.height = height_;
+    taken.pixels = std::move(pixels_);
+    width_ = 0;
+    height_ = 0;
+    pixels_.clear();
+    return taken;
 }
 
 std::uint32_t CExtBitmap::PixelAt(int x, int y) const {

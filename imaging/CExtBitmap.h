@@ -37,8 +37,13 @@ class CExtBitmap {
     // Loads the program's bitmap `id`; false, leaving the object empty, when there is none.
     bool LoadFromResource(std::uint16_t id);
 
-    // Takes the size and pixels of `bitmap`; true when at least one line was read.
+    // Takes the size and pixels of `bitmap`; true when at least one line was read. The second
+    // form takes the pixels over without copying them, as a fresh capture is.
     bool LoadPixels(const PixelBuffer& bitmap);
+    bool LoadPixels(PixelBuffer&& bitmap);
+
+    // Gives the pixels back as a PixelBuffer and leaves the object empty.
+    PixelBuffer TakePixels();
 
     Size GetSize() const { return {width_, height_}; }
 

@@ -1,5 +1,6 @@
 #include "practice/Canvas.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace practice {
@@ -31,10 +32,15 @@ Rgb Canvas::Get(int x, int y) const {
 }
 
 void Canvas::Fill(int left, int top, int width, int height, Rgb colour) {
-    for (int y = top; y < top + height; ++y) {
-        for (int x = left; x < left + width; ++x) {
-            Set(x, y, colour);
-        }
+    const int x0 = std::max(left + originX_, 0);
+    const int x1 = std::min(left + width + originX_, target_.width);
+    const int y0 = std::max(top + originY_, 0);
+    const int y1 = std::min(top + height + originY_, target_.height);
+    const auto pixel =
+        static_cast<std::uint32_t>(colour.red << 16 | colour.green << 8 | colour.blue);
+    for (int y = y0; y < y1; ++y) {
+        std::uint32_t* row = &target_.at(0, y);
+        std::fill(row + x0, row + std::max(x0, x1), pixel);
     }
 }
 
@@ -54,13 +60,11 @@ void Canvas::Frame(int left, int top, int width, int height, Rgb colour) {
 }
 
 void Canvas::Diamond(int centreX, int centreY, int halfWidth, int halfHeight, Rgb colour) {
-    for (int y = centreY - halfHeight; y <= centreY + halfHeight; ++y) {
-        for (int x = centreX - halfWidth; x <= centreX + halfWidth; ++x) {
-            if (std::abs(x - centreX) * halfHeight + std::abs(y - centreY) * halfWidth <=
-                halfWidth * halfHeight) {
-                Set(x, y, colour);
-            }
-        }
+    // Row by row: |x - cx| * halfHeight + |y - cy| * halfWidth <= halfWidth * halfHeight.
+    for (int dy = -halfHeight; dy <= halfHeight; ++dy) {
+        const int reach =
+            halfHeight == 0 ? halfWidth : halfWidth * (halfHeight - std::abs(dy)) / halfHeight;
+        Fill(centreX - reach, centreY + dy, 2 * reach + 1, 1, colour);
     }
 }
 

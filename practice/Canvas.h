@@ -41,6 +41,11 @@ class Canvas {
     void Ring(int centreX, int centreY, int innerRadius, int outerRadius, Rgb colour);
     void Line(int x0, int y0, int x1, int y1, Rgb colour);
 
+    // For drawing routines that work on the picture itself.
+    PixelBuffer& Target() const { return target_; }
+    int OriginX() const { return originX_; }
+    int OriginY() const { return originY_; }
+
   private:
     PixelBuffer& target_;
     int originX_;

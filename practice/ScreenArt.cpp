@@ -223,13 +223,17 @@ void DrawCentred(Canvas& game, int y, std::string_view text, Rgb colour, int sca
     DrawLabel(game, (kGameWidth - LabelWidth(text, scale)) / 2, y, text, colour, scale);
 }
 
-void DrawBadge(Canvas& game, const ScreenLook& look) {
-    game.Fill(look.badge.x - 2, look.badge.y - 2, look.width + 4, look.height + 4,
-              Mix(look.bottom, Rgb{0, 0, 0}, 50));
+void DrawStripes(Canvas& game, const ScreenLook& look) {
     for (int x = 0; x < look.width; ++x) {
         game.Fill(look.badge.x + x, look.badge.y, 1, look.height,
                   x % 2 == 0 ? look.stripeA : look.stripeB);
     }
+}
+
+void DrawBadge(Canvas& game, const ScreenLook& look) {
+    game.Fill(look.badge.x - 2, look.badge.y - 2, look.width + 4, look.height + 4,
+              Mix(look.bottom, Rgb{0, 0, 0}, 50));
+    DrawStripes(game, look);
 }
 
 void DrawPrizeWheel(Canvas& game) {
@@ -316,7 +320,9 @@ void DrawScreen(Canvas& game, Screen screen, const GameState& finished, int resu
     if (!look->line.empty()) {
         DrawCentred(game, 64, look->line, Mix(ink, look->top, 30), 1);
     }
-    DrawBadge(game, *look);
+    if (screen != Screen::PlayAgain) {
+        DrawBadge(game, *look);
+    }
 
     if (endOfGame) {
         const Point at = ResultPosition(screen);
@@ -327,7 +333,7 @@ void DrawScreen(Canvas& game, Screen screen, const GameState& finished, int resu
     }
     if (screen == Screen::PlayAgain) {
         DrawOkButton(game);
-        DrawBadge(game, *look);
+        DrawStripes(game, *look);
     }
 }
 

@@ -18,6 +18,7 @@ constexpr Rgb kStudDim{112, 118, 128};
 constexpr Rgb kEmptyFloor{44, 52, 64};
 constexpr Rgb kEmptyEdge{30, 36, 46};
 constexpr Rgb kGlare{236, 232, 218};
+constexpr Rgb kGlareEdge{250, 248, 236};
 
 using Icon = std::array<std::string_view, 9>;
 
@@ -209,7 +210,10 @@ void DrawSquare(Canvas& canvas, int x, int y, int drawnKind, int look) {
     }();
     if (gemLook >= 0) {
         // Shining: a glare hides the patch, and the gem at Q lights up.
-        canvas.Fill(x - 20, y + 18, 20, 17, kGlare);
+        for (int row = 18; row <= 34; ++row) {
+            const int slant = (34 - row) / 3;
+            canvas.Fill(x - 20 + slant, y + row, 19, 1, row % 4 == 0 ? kGlareEdge : kGlare);
+        }
         DrawGem(canvas, x, y, art, code);
         return;
     }

@@ -3,7 +3,7 @@
 # missing. Sourced by test.sh and run.sh.
 tavrelix_install_deps() {
     local wanted=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-                  clang-format)
+                  libpng-dev clang-format)
     local missing=()
     local package
     for package in "${wanted[@]}"; do

@@ -102,6 +102,19 @@ TEST(CExtBitmap, LoadFromResourceOfAMissingIdLeavesItEmpty) {
     EXPECT_EQ(bitmap.MatchAt(image, 0, 0, kWhite, 1000), 0);
 }
 
+TEST(CExtBitmap, PixelsCanBeLentAndTakenBack) {
+    const PixelBuffer picture = MakePicture({{0x11, 0x22}, {0x33, 0x44}});
+    CExtBitmap bitmap;
+    ASSERT_TRUE(bitmap.LoadPixels(PixelBuffer(picture)));
+    EXPECT_EQ(bitmap.PixelAt(1, 1), 0x44u);
+    const PixelBuffer back = bitmap.TakePixels();
+    EXPECT_EQ(back.width, 2);
+    EXPECT_EQ(back.height, 2);
+    EXPECT_EQ(back.pixels, picture.pixels);
+    EXPECT_EQ(bitmap.GetSize().width, 0);
+    EXPECT_EQ(bitmap.PixelAt(0, 0), 0u) << "nothing is left behind";
+}
+
 TEST(CExtBitmap, LoadPixelsRefusesAnEmptyOrBrokenBitmap) {
     CExtBitmap bitmap;
     EXPECT_FALSE(bitmap.LoadPixels(PixelBuffer{}));

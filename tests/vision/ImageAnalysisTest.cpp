@@ -1,0 +1,181 @@
+#include "vision/ImageAnalysis.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "tests/vision/GlyphPictures.h"
+#include "vision/Snapshot.h"
+#include "vision/TemplateSearch.h"
+
+namespace {
+
+// A 23 x 23 picture of the program's bitmaps, used as the template searched for.
+constexpr std::uint16_t kTemplateId = 574;
+// No bitmap has this id.
+constexpr std::uint16_t kMissingId = 1;
+constexpr Point kUntouched{-7, -7};
+
+// Moves one channel (0 blue, 1 green, 2 red) of a 0x00RRGGBB pixel by `delta`, downwards when
+// upwards would leave the byte.
+std::uint32_t Nudged(std::uint32_t pixel, int channel, int delta) {
+    const int shift = 8 * channel;
+    const int value = static_cast<int>((pixel >> shift) & 0xFF);
+    const int moved = value + delta <= 255 ? value + delta : value - delta;
+    return (pixel & ~(0xFFU << shift)) | static_cast<std::uint32_t>(moved) << shift;
+}
+
+class ImageAnalysisTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        templ_ = LoadBitmapResource(kTemplateId);
+        ASSERT_EQ(templ_.width, 23);
+        ASSERT_EQ(templ_.height, 23);
+        snapshot_ = Filled(80, 60, kPaper);
+        SetMatchTolerance(0);
+    }
+    void TearDown() override {
+        SetSnapshot({});
+        SetMatchTolerance(0);
+    }
+
+    // Copies the template into the picture being built with its top-left pixel at (x, y).
+    void PutTemplate(int x, int y) {
+        for (int row = 0; row < templ_.height; ++row) {
+            for (int column = 0; column < templ_.width; ++column) {
+                snapshot_.at(x + column, y + row) = templ_.at(column, row);
+            }
+        }
+    }
+    // The area the template occupies when its top-left pixel is at (x, y).
+    static InclusiveRect TemplateArea(int x, int y) { return {x, y, x + 22, y + 22}; }
+
+    PixelBuffer templ_;
+    PixelBuffer snapshot_;
+};
+
+TEST_F(ImageAnalysisTest, CropRegionIncludesBothCornersAndReadsBlackOutside) {
+    for (int y = 0; y < snapshot_.height; ++y) {
+        for (int x = 0; x < snapshot_.width; ++x) {
+            snapshot_.at(x, y) = static_cast<std::uint32_t>(1000 * y + x + 1);
+        }
+    }
+    SetSnapshot(snapshot_);
+    const PixelBuffer inside = CropRegion(kNoWindow, {3, 4, 5, 6});
+    ASSERT_EQ(inside.width, 3);
+    ASSERT_EQ(inside.height, 3);
+    EXPECT_EQ(inside.at(0, 0), 4004u);
+    EXPECT_EQ(inside.at(2, 2), 6006u);
+
+    // The corner (-1, -1) lies outside, (0, 0) and (1, 1) inside; the last column and row too.
+    const PixelBuffer corner = CropRegion(kNoWindow, {-1, -1, 1, 1});
+    ASSERT_EQ(corner.width, 3);
+    EXPECT_EQ(corner.at(0, 0), 0u);
+    EXPECT_EQ(corner.at(2, 0), 0u);
+    EXPECT_EQ(corner.at(0, 2), 0u);
+    EXPECT_EQ(corner.at(1, 1), 1u);
+    EXPECT_EQ(corner.at(2, 2), 1002u);
+    const PixelBuffer edge = CropRegion(kNoWindow, {79, 59, 80, 60});
+    EXPECT_EQ(edge.at(0, 0), 59080u);
+    EXPECT_EQ(edge.at(1, 0), 0u);
+    EXPECT_EQ(edge.at(0, 1), 0u);
+
+    EXPECT_TRUE(CropRegion(kNoWindow, {5, 5, 4, 9}).empty()) << "right before left";
+    EXPECT_TRUE(CropRegion(kNoWindow, {0, 0, 1 << 30, 3}).empty()) << "absurdly wide";
+}
+
+TEST_F(ImageAnalysisTest, FindTemplateGivesTheCentreOfTheMatchInWindowCoordinates) {
+    PutTemplate(30, 20);
+    SetSnapshot(snapshot_);
+    for (const InclusiveRect area : {TemplateArea(30, 20), InclusiveRect{0, 0, 79, 59}}) {
+        Point found = kUntouched;
+        EXPECT_TRUE(FindTemplate(kNoWindow, kTemplateId, found, area));
+        EXPECT_EQ(found, (Point{41, 31}));
+    }
+    Point found = kUntouched;
+    EXPECT_FALSE(FindTemplate(kNoWindow, kTemplateId, found, {31, 20, 79, 59}))
+        << "the area starts one column into the template";
+    EXPECT_FALSE(FindTemplate(kNoWindow, kMissingId, found, {0, 0, 79, 59}));
+    EXPECT_EQ(found, kUntouched);
+}
+
+TEST_F(ImageAnalysisTest, FindTemplateAllowsTheMatchToleranceInEachChannel) {
+    struct Row {
+        int channel;
+        int delta;
+        bool found;
+    };
+    const Row rows[] = {{0, 25, true},  {0, 26, false}, {1, 25, true},
+                        {1, 26, false}, {2, 25, true},  {2, 26, false}};
+    for (const Row& r : rows) {
+        PutTemplate(10, 10);
+        snapshot_.at(10 + 11, 10 + 5) = Nudged(templ_.at(11, 5), r.channel, r.delta);
+        SetSnapshot(snapshot_);
+        SetMatchTolerance(25);
+        Point found = kUntouched;
+        EXPECT_EQ(FindTemplate(kNoWindow, kTemplateId, found, TemplateArea(10, 10)), r.found)
+            << "channel " << r.channel << " off by " << r.delta;
+    }
+}
+
+TEST_F(ImageAnalysisTest, FindTemplatePrefersTheUpperMatchThenTheLeftOne) {
+    PutTemplate(5, 30);
+    PutTemplate(40, 30);
+    PutTemplate(50, 4);
+    SetSnapshot(snapshot_);
+    Point found = kUntouched;
+    ASSERT_TRUE(FindTemplate(kNoWindow, kTemplateId, found, {0, 0, 79, 59}));
+    EXPECT_EQ(found, (Point{61, 15})) << "the upper one, though further right";
+    ASSERT_TRUE(FindTemplate(kNoWindow, kTemplateId, found, {0, 10, 79, 59}));
+    EXPECT_EQ(found, (Point{16, 41})) << "on the same row, the left one";
+}
+
+TEST_F(ImageAnalysisTest, FindTemplateLooseAllowsFifteenPercentOfTheTemplateWrong) {
+    // 15 % of 23 x 23 pixels is 79.35 in single precision, so 79 wrong pixels pass.
+    for (const int wrong : {0, 1, 79, 80, 200}) {
+        PutTemplate(10, 10);
+        for (int i = 0; i < wrong; ++i) {
+            std::uint32_t& pixel = snapshot_.at(10 + i % 23, 10 + i / 23);
+            pixel ^= 0x808080;
+        }
+        SetSnapshot(snapshot_);
+        Point found = kUntouched;
+        EXPECT_EQ(FindTemplateLoose(kNoWindow, kTemplateId, found, TemplateArea(10, 10), 15.0f),
+                  wrong <= 79)
+            << wrong << " wrong pixels";
+        EXPECT_EQ(FindTemplate(kNoWindow, kTemplateId, found, TemplateArea(10, 10)), wrong == 0)
+            << wrong << " wrong pixels, strict";
+    }
+    Point found = kUntouched;
+    EXPECT_FALSE(FindTemplateLoose(kNoWindow, kMissingId, found, {0, 0, 79, 59}, 100.0f));
+}
+
+TEST_F(ImageAnalysisTest, CountColourComparesEachChannelWithTheTolerance) {
+    struct Row {
+        const char* what;
+        std::uint32_t pixel;   // 0x00RRGGBB
+        std::uint32_t colour;  // 0x00BBGGRR
+        int tolerance;
+        int counted;
+    };
+    const Row rows[] = {
+        {"red 0x26 against 0x212121", 0x262121, 0x212121, 5, 1},
+        {"red 0x27 against 0x212121", 0x272121, 0x212121, 5, 0},
+        {"blue 0x27 against 0x212121", 0x212127, 0x212121, 5, 0},
+        {"green 0x1C against 0x212121", 0x211C21, 0x212121, 5, 1},
+        {"green 0x1B against 0x212121", 0x211B21, 0x212121, 5, 0},
+        {"orange written as colour 0x0096FF", 0xFF9600, 0x0096FF, 0, 1},
+        {"blue-green is not that orange", 0x0096FF, 0x0096FF, 0, 0},
+    };
+    for (const Row& r : rows) {
+        PixelBuffer picture = Filled(80, 60, 0x808080);
+        picture.at(7, 8) = r.pixel;
+        picture.at(9, 9) = r.pixel;
+        picture.at(10, 9) = r.pixel;  // just outside the area
+        SetSnapshot(picture);
+        EXPECT_EQ(CountColour(kNoWindow, r.colour, {7, 8, 9, 9}, r.tolerance), 2 * r.counted)
+            << r.what;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+// Prints how well the board reading survives colour shifts: for each shift, how many random
+// positions read exactly, and the first position that did not.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "engine/BoardReader.h"
+#include "engine/ReadingTemplates.h"
+#include "tools/ReadingHarness.h"
+
+int main(int argc, char** argv) {
+    const int positions = argc > 1 ? std::atoi(argv[1]) : 2000;
+    const ReadingTemplates templates;
+    const BoardReader reader(templates);
+    std::printf("%d random positions per shift\n\nshift  exact  first failure\n", positions);
+    for (int units = 0; units <= 40; units += units < 10 ? 2 : 5) {
+        int exact = 0;
+        int firstFailure = 0;
+        PixelBuffer capture;
+        for (int seed = 1; seed <= positions; ++seed) {
+            const practice::GameState position = harness::RandomPosition(seed);
+            harness::DrawCapture(position, capture);
+            harness::ShiftColours(capture, units, seed);
+            const bool same = harness::Differences(harness::ExpectedReading(position),
+                                                   harness::ReadCapture(reader, capture))
+                                  .empty();
+            exact += same ? 1 : 0;
+            if (!same && firstFailure == 0) {
+                firstFailure = seed;
+            }
+        }
+        std::printf("%5d  %5d  %s\n", units, exact,
+                    firstFailure == 0 ? "-" : ("seed " + std::to_string(firstFailure)).c_str());
+    }
+    return 0;
+}

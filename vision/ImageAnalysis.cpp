@@ -1,0 +1,61 @@
+#include "vision/ImageAnalysis.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "imaging/BmpReader.h"
+#include "res/BitmapTable.h"
+#include "vision/ColourTolerance.h"
+#include "vision/PixelRows.h"
+#include "vision/Snapshot.h"
+
+namespace {
+
+// No screen is this wide or tall; a larger area is a caller's mistake and would only waste
+// memory.
+constexpr std::int64_t kMaxSide = 16384;
+
+}  // namespace
+
+PixelBuffer CropRegion(WindowHandle /*source*/, const InclusiveRect& area) {
+    const std::int64_t width = std::int64_t{area.right} - area.left + 1;
+    const std::int64_t height = std::int64_t{area.bottom} - area.top + 1;
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
+        return {};
+    }
+    PixelBuffer region(static_cast<int>(width), static_cast<int>(height));
+    const PixelBuffer& snapshot = Snapshot();
+    // Only the columns that lie inside the snapshot are copied; the rest stay black.
+    const int firstX = std::max(area.left, 0);
+    const int endX = static_cast<int>(std::min<std::int64_t>(area.left + width, snapshot.width));
+    if (firstX >= endX) {
+        return region;
+    }
+    for (int y = 0; y < region.height; ++y) {
+        const int sourceY = area.top + y;
+        if (sourceY < 0 || sourceY >= snapshot.height) {
+            continue;
+        }
+        const std::uint32_t* from = RowFromTop(snapshot, sourceY) + firstX;
+        std::copy(from, from + (endX - firstX), &region.at(firstX - area.left, y));
+    }
+    return region;
+}
+
+PixelBuffer LoadBitmapResource(std::uint16_t resourceId) {
+    return ReadBmp(FindBitmapResource(resourceId)).value_or(PixelBuffer{});
+}
+
+BitmapSize GetBitmapSize(const PixelBuffer& bitmap) {
+    return {bitmap.width, bitmap.height};
+}
+
+int CountColour(WindowHandle source, std::uint32_t colour, const InclusiveRect& area,
+                int tolerance) {
+    const Channels wanted = ColourChannels(colour);
+    const PixelBuffer region = CropRegion(source, area);
+    return static_cast<int>(
+        std::count_if(region.pixels.begin(), region.pixels.end(), [&](std::uint32_t pixel) {
+            return WithinTolerance(PixelChannels(pixel), wanted, tolerance);
+        }));
+}

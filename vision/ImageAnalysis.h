@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+
+#include "imaging/PixelBuffer.h"
+#include "vision/InclusiveRect.h"
+#include "vision/WindowHandle.h"
+
+// Every routine here takes the window whose pixels it reads. Until the platform layer can copy
+// the live screen, every source window reads the snapshot (vision/Snapshot.h), in window
+// coordinates; the callers pass the game window, which means exactly that.
+
+// A copy of `area` of the source, (right - left + 1) x (bottom - top + 1) pixels. Pixels outside
+// the snapshot are black. An empty area, or one wider or taller than any screen, gives an empty
+// picture.
+PixelBuffer CropRegion(WindowHandle source, const InclusiveRect& area);
+
+// Bitmap `resourceId` of the program's own bitmaps; empty when there is no such bitmap.
+PixelBuffer LoadBitmapResource(std::uint16_t resourceId);
+
+struct BitmapSize {
+    int width = 0;
+    int height = 0;
+};
+BitmapSize GetBitmapSize(const PixelBuffer& bitmap);
+
+// The number of pixels of `area` whose blue, green and red bytes each lie within `tolerance` of
+// those of `colour` (0x00BBGGRR).
+int CountColour(WindowHandle source, std::uint32_t colour, const InclusiveRect& area,
+                int tolerance);

@@ -1,0 +1,26 @@
+#include "vision/Snapshot.h"
+
+#include <utility>
+
+namespace {
+
+PixelBuffer snapshot;
+int matchTolerance = 0;
+
+}  // namespace
+
+const PixelBuffer& Snapshot() {
+    return snapshot;
+}
+
+void SetSnapshot(PixelBuffer picture) {
+    snapshot = std::move(picture);
+}
+
+int MatchTolerance() {
+    return matchTolerance;
+}
+
+void SetMatchTolerance(int tolerance) {
+    matchTolerance = tolerance;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/BoardGeometry.h"
+#include "vision/InclusiveRect.h"
+#include "vision/WindowHandle.h"
+
+// Searches bitmap `resourceId` in `area` of the source (see vision/ImageAnalysis.h for what the
+// source reads). The template's top-left pixel tries every position of the area, rows from the
+// top and each row from the left; a pixel pair is equal when blue, green and red each differ by
+// at most the match tolerance. The first position where every pair is equal wins: its centre
+// (left + width / 2, top + height / 2, window coordinates) goes to `found` and the result is
+// true. Otherwise `found` is left as it was. A missing bitmap is never found.
+bool FindTemplate(WindowHandle source, std::uint16_t resourceId, Point& found,
+                  const InclusiveRect& area);
+
+// As FindTemplate, but a position passes with up to trunc(allowedPercent / 100 x width x height)
+// unequal pairs, computed in single precision (15 % of 23 x 23 allows 79).
+bool FindTemplateLoose(WindowHandle source, std::uint16_t resourceId, Point& found,
+                       const InclusiveRect& area, float allowedPercent);
