@@ -4,7 +4,7 @@
 
 #include "imaging/PixelBuffer.h"
 #include "vision/InclusiveRect.h"
-#include "vision/WindowHandle.h"
+#include "platform/WindowHandle.h"
 
 // Every routine here takes the window whose pixels it reads. Until the platform layer can copy
 // the live screen, every source window reads the snapshot (vision/Snapshot.h), in window

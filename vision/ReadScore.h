@@ -4,7 +4,7 @@
 
 #include "engine/BoardGeometry.h"
 #include "vision/TextRecog.h"
-#include "vision/WindowHandle.h"
+#include "platform/WindowHandle.h"
 
 // The score on the end-of-game panel of the game whose origin (the centre of its reference
 // mark, window coordinates) is `origin`: the white digits of the score font in the 70 x 21

@@ -4,7 +4,7 @@
 
 #include "engine/BoardGeometry.h"
 #include "vision/InclusiveRect.h"
-#include "vision/WindowHandle.h"
+#include "platform/WindowHandle.h"
 
 // Searches bitmap `resourceId` in `area` of the source (see vision/ImageAnalysis.h for what the
 // source reads). The template's top-left pixel tries every position of the area, rows from the

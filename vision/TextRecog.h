@@ -9,7 +9,7 @@
 #include "vision/GlyphLookup.h"
 #include "vision/GlyphTable.h"
 #include "vision/InclusiveRect.h"
-#include "vision/WindowHandle.h"
+#include "platform/WindowHandle.h"
 
 class CxImage;
 
