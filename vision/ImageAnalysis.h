@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "imaging/PixelBuffer.h"
-#include "vision/InclusiveRect.h"
 #include "platform/WindowHandle.h"
+#include "vision/InclusiveRect.h"
 
 // Every routine here takes the window whose pixels it reads. Until the platform layer can copy
 // the live screen, every source window reads the snapshot (vision/Snapshot.h), in window

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "engine/BoardGeometry.h"
-#include "vision/TextRecog.h"
 #include "platform/WindowHandle.h"
+#include "vision/TextRecog.h"
 
 // The score on the end-of-game panel of the game whose origin (the centre of its reference
 // mark, window coordinates) is `origin`: the white digits of the score font in the 70 x 21

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "engine/BoardGeometry.h"
-#include "vision/InclusiveRect.h"
 #include "platform/WindowHandle.h"
+#include "vision/InclusiveRect.h"
 
 // Searches bitmap `resourceId` in `area` of the source (see vision/ImageAnalysis.h for what the
 // source reads). The template's top-left pixel tries every position of the area, rows from the

@@ -6,10 +6,10 @@
 #include <string_view>
 
 #include "imaging/PixelBuffer.h"
+#include "platform/WindowHandle.h"
 #include "vision/GlyphLookup.h"
 #include "vision/GlyphTable.h"
 #include "vision/InclusiveRect.h"
-#include "platform/WindowHandle.h"
 
 class CxImage;
 

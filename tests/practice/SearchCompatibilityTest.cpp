@@ -24,8 +24,7 @@ TEST_P(PracticeSearchCompatibilityTest, EveryChoiceIsLegal) {
         PracticeRules rules(seed);
         while (!rules.IsOver()) {
             const int pick = rules.State().picks;
-            const std::optional<RowCol> choice =
-                players::SearchChoice(rules, useActiveReactorOnly);
+            const std::optional<RowCol> choice = players::SearchChoice(rules, useActiveReactorOnly);
             ASSERT_TRUE(choice) << "seed " << seed << ", pick " << pick;
             ASSERT_TRUE(rules.IsLegal(choice->row, choice->col))
                 << "seed " << seed << ", pick " << pick << ": (" << choice->row << ", "
