@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds Tavrelix and runs what can be shown so far.
+# Builds Tavrelix and shows what runs so far: the practice game drawn and played, and the core
+# benchmarks.
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/install-deps.sh
@@ -8,7 +9,11 @@ tavrelix_install_deps
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build/release -j "$(nproc)"
 echo
-echo "Tavrelix is built. The practice game and the program itself are not ready to be shown yet;"
-echo "what runs today is the move search benchmark and the core test suite:"
+echo "The program's windows and its play on a desktop are not ready yet. What runs today:"
+echo
+mkdir -p build/frames
+build/release/tools/render_frames build/frames
+echo
+build/release/tools/practice_stats
 echo
 build/release/bench/core_bench --benchmark_min_time=0.1

@@ -7,10 +7,14 @@
 #include "engine/ScreenRecognizer.h"
 #include "imaging/CExtBitmap.h"
 #include "practice/Canvas.h"
+#include "practice/PageArt.h"
 #include "practice/PracticeGame.h"
 #include "practice/PracticeLayout.h"
 #include "practice/PracticeRenderer.h"
 #include "practice/ScreenArt.h"
+#include "vision/ReadScore.h"
+#include "vision/Snapshot.h"
+#include "vision/TextRecog.h"
 
 namespace {
 
@@ -120,6 +124,28 @@ TEST(ScreenReading, EveryResultIsReadFromTheEndOfGameScreens) {
             }
             screen = capture.TakePixels();
             ASSERT_EQ(read, result) << "end-of-game look " << static_cast<int>(look);
+        }
+    }
+}
+
+// The score panel the page shows after a game, in each of its fonts and marks, is read back by
+// the score reader around the panel mark's centre. The fonts themselves are checked for every
+// score elsewhere; here it is the panel as drawn that must read.
+TEST(ScreenReading, TheScorePanelIsReadInEveryFont) {
+    TextRecog recogniser;
+    const Point origin{practice::kGameInPage.x + practice::kReferenceCentre.x,
+                       practice::kGameInPage.y + practice::kReferenceCentre.y};
+    for (int font = 0; font < 4; ++font) {
+        for (int style = 0; style < 2; ++style) {
+            for (int score = 0; score <= 99999; score += score < 200 ? 1 : 997) {
+                PixelBuffer page(practice::kPageWidth, practice::kPageHeight);
+                practice::Canvas canvas(page);
+                practice::DrawPage(canvas);
+                practice::DrawScorePanel(canvas, score, font, style);
+                SetSnapshot(std::move(page));
+                ASSERT_EQ(ReadScore(recogniser, kNoWindow, origin), score)
+                    << "font " << font << ", mark " << style;
+            }
         }
     }
 }
