@@ -45,17 +45,6 @@ PixelBuffer NoisePicture(int width, int height, unsigned seed) {
     return picture;
 }
 
-// Cuts a width x height template from `picture` at (x, y), y from the top.
-PixelBuffer Cut(const PixelBuffer& picture, int x, int y, int width, int height) {
-    PixelBuffer cut(width, height);
-    for (int r = 0; r < height; ++r) {
-        for (int c = 0; c < width; ++c) {
-            cut.at(c, r) = picture.at(x + c, y + r);
-        }
-    }
-    return cut;
-}
-
 // Reads 36 squares of a 510 x 440 capture the way the board reader does: for every square,
 // 12 x 12 templates are tried in turn until one matches. Each square's own template is the
 // last of `templatesPerSquare`, so every square pays for the mismatches before it.
@@ -72,7 +61,7 @@ void BM_MatchAtBoardRead(benchmark::State& state) {
     std::vector<CExtBitmap> own(kSquareCount);
     for (int square = 0; square < kSquareCount; ++square) {
         const Point p = ClassifyPoint(square / 6, square % 6);
-        own[square].LoadPixels(Cut(capturePixels, p.x, p.y, 12, 12));
+        own[square].LoadPixels(Crop(capturePixels, p.x, p.y, 12, 12));
     }
 
     for (auto _ : state) {

@@ -28,3 +28,7 @@ struct PixelBuffer {
         return pixels[static_cast<std::size_t>(height - 1 - y) * width + x];
     }
 };
+
+// The width x height pixels of `source` from (left, top), y counted from the top; pixels that
+// lie outside `source` are black.
+PixelBuffer Crop(const PixelBuffer& source, int left, int top, int width, int height);

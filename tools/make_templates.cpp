@@ -47,21 +47,11 @@ PixelBuffer BoardWith(const std::function<void(Canvas&, Point top)>& drawOnSquar
     });
 }
 
-PixelBuffer Cut(const PixelBuffer& from, int x, int y, int width, int height) {
-    PixelBuffer cut(width, height);
-    for (int row = 0; row < height; ++row) {
-        for (int column = 0; column < width; ++column) {
-            cut.at(column, row) = from.at(x + column, y + row);
-        }
-    }
-    return cut;
-}
-
 // The pixels of `with` that differ from `without`; white where they are the same.
-PixelBuffer CutDifference(const PixelBuffer& with, const PixelBuffer& without, int x, int y,
-                          int width, int height) {
-    PixelBuffer cut = Cut(with, x, y, width, height);
-    const PixelBuffer under = Cut(without, x, y, width, height);
+PixelBuffer CropDifference(const PixelBuffer& with, const PixelBuffer& without, int x, int y,
+                           int width, int height) {
+    PixelBuffer cut = Crop(with, x, y, width, height);
+    const PixelBuffer under = Crop(without, x, y, width, height);
     for (std::size_t i = 0; i < cut.pixels.size(); ++i) {
         if (cut.pixels[i] == under.pixels[i]) {
             cut.pixels[i] = kKeyWhite;
@@ -99,10 +89,10 @@ void CutTileLooks(Writer& out) {
             DrawSquare(game, at.x, at.y, look.drawnKind, look.look);
         });
         const Point at = look.anchor == LookAnchor::P ? p : q;
-        out.Save(look.templateId, Cut(board, at.x, at.y, look.width, look.height));
+        out.Save(look.templateId, Crop(board, at.x, at.y, look.width, look.height));
     }
     // Slot 20 of the tile table is never consulted; it holds a piece of the board's rim.
-    out.Save(3020, Cut(BoardWith([](Canvas&, Point) {}), 4, 228, 12, 12));
+    out.Save(3020, Crop(BoardWith([](Canvas&, Point) {}), 4, 228, 12, 12));
 }
 
 void CutOverlays(Writer& out) {
@@ -115,7 +105,7 @@ void CutOverlays(Writer& out) {
             tile(game, at);
             draw(game, at);
         });
-        out.Save(id, CutDifference(with, plainTile, top.x, top.y, width, height));
+        out.Save(id, CropDifference(with, plainTile, top.x, top.y, width, height));
     };
     overlay(5108, 10, 18, [](Canvas& game, Point at) { DrawLevel(game, at.x, at.y, 2); });
     overlay(5109, 10, 18, [](Canvas& game, Point at) { DrawLevel(game, at.x, at.y, 3); });
@@ -138,8 +128,8 @@ void CutOverlays(Writer& out) {
             empty(game, at);
             DrawLastPick(game, at.x, at.y, look);
         });
-        out.Save(markers[look].id, CutDifference(with, emptySquare, top.x, top.y,
-                                                 markers[look].width, markers[look].height));
+        out.Save(markers[look].id, CropDifference(with, emptySquare, top.x, top.y,
+                                                  markers[look].width, markers[look].height));
     }
 }
 
@@ -148,8 +138,8 @@ void CutIndicators(Writer& out) {
     start.current = 1;
     start.next = 2;
     const PixelBuffer board = RenderGame([&](Canvas& game) { DrawBoardScreen(game, start); });
-    out.Save(5119, Cut(board, 118, 64, 2, 12));
-    out.Save(130, Cut(board, 463, 10, 5, 3));
+    out.Save(5119, Crop(board, 118, 64, 2, 12));
+    out.Save(130, Crop(board, 463, 10, 5, 3));
 
     GameState free = start;
     free.lastRow = 1;
@@ -159,9 +149,9 @@ void CutIndicators(Writer& out) {
         free.picks = picks;
         const PixelBuffer shown = RenderGame([&](Canvas& game) { DrawBoardScreen(game, free); });
         if (FreePickLookOf(free) == 0) {
-            out.Save(5142, Cut(shown, 365, 13, 28, 2));
+            out.Save(5142, Crop(shown, 365, 13, 28, 2));
         } else {
-            out.Save(5144, Cut(shown, 362, 20, 15, 3));
+            out.Save(5144, Crop(shown, 362, 20, 15, 3));
         }
     }
 }
@@ -198,10 +188,10 @@ void CutScreens(Writer& out) {
         {5064, Screen::RoomList, 220, 32, 9, 3},
     };
     for (const auto& strip : strips) {
-        out.Save(strip.id, Cut(screen(strip.screen), strip.x, strip.y, strip.width, strip.height));
+        out.Save(strip.id, Crop(screen(strip.screen), strip.x, strip.y, strip.width, strip.height));
     }
     const Rect ok = OkButton();
-    out.Save(5056, Cut(screen(Screen::PlayAgain), ok.left, ok.top, ok.width(), ok.height()));
+    out.Save(5056, Crop(screen(Screen::PlayAgain), ok.left, ok.top, ok.width(), ok.height()));
 
     // Each digit on its own, from the end-of-game screen's digit font.
     for (int digit = 0; digit <= 9; ++digit) {
@@ -209,7 +199,8 @@ void CutScreens(Writer& out) {
             game.Fill(0, 0, 40, 20, kDigitPaper);
             DrawResultDigits(game, 2, 2, digit);
         });
-        out.Save(2000 + digit, Cut(shown, 2, 2, ResultDigitWidth(digit), ResultDigitHeight(digit)));
+        out.Save(2000 + digit,
+                 Crop(shown, 2, 2, ResultDigitWidth(digit), ResultDigitHeight(digit)));
     }
 }
 
@@ -218,17 +209,17 @@ void CutPageMarks(Writer& out) {
         Render(kPageWidth, kPageHeight, [](Canvas& canvas) { DrawPage(canvas); });
     const int cx = kGameInPage.x + kReferenceCentre.x;
     const int cy = kGameInPage.y + kReferenceCentre.y;
-    out.Save(152, Cut(page, cx - 5, cy - 5, 11, 11));
-    out.Save(988, Cut(page, kSiteMarkerInPage.x, kSiteMarkerInPage.y, 23, 23));
+    out.Save(152, Crop(page, cx - 5, cy - 5, 11, 11));
+    out.Save(988, Crop(page, kSiteMarkerInPage.x, kSiteMarkerInPage.y, 23, 23));
     for (int style : {0, 1}) {
         const PixelBuffer panel = Render(kPageWidth, kPageHeight, [&](Canvas& canvas) {
             DrawPage(canvas);
             DrawScorePanel(canvas, 0, 0, style);
         });
         if (style == 0) {
-            out.Save(154, Cut(panel, cx - 3, cy - 11, 7, 23));
+            out.Save(154, Crop(panel, cx - 3, cy - 11, 7, 23));
         } else {
-            out.Save(155, Cut(panel, cx - 4, cy - 11, 8, 23));
+            out.Save(155, Crop(panel, cx - 4, cy - 11, 8, 23));
         }
     }
 }

@@ -23,23 +23,7 @@ PixelBuffer CropRegion(WindowHandle /*source*/, const InclusiveRect& area) {
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
         return {};
     }
-    PixelBuffer region(static_cast<int>(width), static_cast<int>(height));
-    const PixelBuffer& snapshot = Snapshot();
-    // Only the columns that lie inside the snapshot are copied; the rest stay black.
-    const int firstX = std::max(area.left, 0);
-    const int endX = static_cast<int>(std::min<std::int64_t>(area.left + width, snapshot.width));
-    if (firstX >= endX) {
-        return region;
-    }
-    for (int y = 0; y < region.height; ++y) {
-        const int sourceY = area.top + y;
-        if (sourceY < 0 || sourceY >= snapshot.height) {
-            continue;
-        }
-        const std::uint32_t* from = RowFromTop(snapshot, sourceY) + firstX;
-        std::copy(from, from + (endX - firstX), &region.at(firstX - area.left, y));
-    }
-    return region;
+    return Crop(Snapshot(), area.left, area.top, static_cast<int>(width), static_cast<int>(height));
 }
 
 PixelBuffer LoadBitmapResource(std::uint16_t resourceId) {

@@ -22,14 +22,8 @@ using practice::Screen;
 
 // The game rectangle of the page the game shows now, as the reader captures it.
 PixelBuffer CaptureGame(const practice::PracticeGame& game) {
-    const PixelBuffer page = practice::RenderPage(game);
-    PixelBuffer capture(practice::kGameWidth, practice::kGameHeight);
-    for (int y = 0; y < capture.height; ++y) {
-        for (int x = 0; x < capture.width; ++x) {
-            capture.at(x, y) = page.at(practice::kGameInPage.x + x, practice::kGameInPage.y + y);
-        }
-    }
-    return capture;
+    return Crop(practice::RenderPage(game), practice::kGameInPage.x, practice::kGameInPage.y,
+                practice::kGameWidth, practice::kGameHeight);
 }
 
 ScreenKind Expected(Screen screen) {
