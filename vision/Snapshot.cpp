@@ -17,6 +17,10 @@ void SetSnapshot(PixelBuffer picture) {
     snapshot = std::move(picture);
 }
 
+PixelBuffer TakeSnapshot() {
+    return std::exchange(snapshot, PixelBuffer{});
+}
+
 int MatchTolerance() {
     return matchTolerance;
 }

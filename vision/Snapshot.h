@@ -13,6 +13,10 @@ const PixelBuffer& Snapshot();
 // Replaces the snapshot. The window capture stores each capture here; tests store pictures.
 void SetSnapshot(PixelBuffer picture);
 
+// Hands the snapshot's pixels over and leaves it empty, so that the next capture can reuse its
+// memory.
+PixelBuffer TakeSnapshot();
+
 // The largest difference per colour channel at which the template searches and the colour-pixel
 // scan still count two pixels as equal; 0 at start. The locator raises it for its searches.
 int MatchTolerance();

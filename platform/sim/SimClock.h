@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "platform/Clock.h"
+
+// Simulated time: it stands still until a test advances it or the program sleeps, and a sleep
+// returns at once with the time moved on. Whoever needs to see time pass (the hosted game)
+// listens to every advance.
+class SimClock : public Clock {
+  public:
+    explicit SimClock(std::uint32_t startMs = 0) : nowMs_(startMs) {}
+
+    std::uint32_t TickCount() const override { return nowMs_; }
+    void Sleep(std::uint32_t milliseconds) override { Advance(milliseconds); }
+
+    // Moves the time on; the tick wraps at 32 bits as a real tick count does.
+    void Advance(std::uint32_t milliseconds);
+    void SetListener(std::function<void(std::uint32_t milliseconds)> listener);
+
+  private:
+    std::uint32_t nowMs_;
+    std::function<void(std::uint32_t)> listener_;
+};

@@ -1,0 +1,44 @@
+#include "platform/sim/SimPageArea.h"
+
+#include <algorithm>
+
+#include "practice/PracticeRenderer.h"
+
+namespace {
+
+constexpr std::uint32_t kPagePadding = 0xFFFFFF;
+
+}  // namespace
+
+// Chromium's page area carries this class and title on Windows.
+SimPageArea::SimPageArea(practice::PracticeGame& game)
+    : SimWindow("Chrome_RenderWidgetHostHWND", "Chrome Legacy Window", {}, kPagePadding),
+      game_(game) {}
+
+void SimPageArea::Draw(PixelBuffer& canvas) const {
+    SimWindow::Draw(canvas);
+    const PixelBuffer page = practice::RenderPage(game_);
+    const int width = std::min(canvas.width, page.width);
+    const int height = std::min(canvas.height, page.height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            canvas.at(x, y) = page.at(x, y);
+        }
+    }
+}
+
+void SimPageArea::OnMouseButton(ButtonRole role, ButtonAction action, int x, int y) {
+    if (action == ButtonAction::Down) {
+        pressed_ = role;
+        return;
+    }
+    if (pressed_ != role) {
+        return;
+    }
+    pressed_.reset();
+    if (role == ButtonRole::Primary) {
+        game_.PrimaryClick({x, y});
+    } else if (role == ButtonRole::Secondary) {
+        game_.SecondaryClick({x, y});
+    }
+}

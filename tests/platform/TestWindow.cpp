@@ -1,0 +1,43 @@
+#include "tests/platform/TestWindow.h"
+
+#include <utility>
+
+#include "vision/ImageAnalysis.h"
+
+TestWindow::TestWindow(const char* className, const char* title, const ScreenRect& rect,
+                       std::uint32_t background)
+    : SimWindow(className, title, rect, background) {}
+
+void TestWindow::Stamp(std::uint16_t id, Point centre) {
+    PixelBuffer picture = LoadBitmapResource(id);
+    const int left = centre.x - picture.width / 2;
+    const int top = centre.y - picture.height / 2;
+    placed_.push_back({std::move(picture), left, top});
+}
+
+void TestWindow::Dot(int x, int y, std::uint32_t pixel) {
+    PixelBuffer dot(1, 1);
+    dot.at(0, 0) = pixel;
+    placed_.push_back({std::move(dot), x, y});
+}
+
+void TestWindow::Draw(PixelBuffer& canvas) const {
+    SimWindow::Draw(canvas);
+    for (const Placed& p : placed_) {
+        for (int y = 0; y < p.picture.height; ++y) {
+            for (int x = 0; x < p.picture.width; ++x) {
+                const int cx = p.left + x;
+                const int cy = p.top + y;
+                if (cx >= 0 && cy >= 0 && cx < canvas.width && cy < canvas.height) {
+                    canvas.at(cx, cy) = p.picture.at(x, y);
+                }
+            }
+        }
+    }
+}
+
+void TestWindow::OnMouseButton(ButtonRole role, ButtonAction action, int x, int y) {
+    if (action == ButtonAction::Down) {
+        presses_.push_back({role, {x, y}});
+    }
+}

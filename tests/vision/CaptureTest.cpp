@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "imaging/CExtBitmap.h"
+#include "platform/sim/SimBrowser.h"
+#include "platform/sim/SimSystem.h"
+#include "vision/CaptureScreen.h"
+#include "vision/CaptureWindow.h"
+#include "vision/Snapshot.h"
+
+namespace {
+
+class CaptureTest : public testing::Test {
+  protected:
+    void TearDown() override { SetSnapshot({}); }
+
+    SimSystem sim_{SimScreenConfig{1024, 768, 32}};
+    SimBrowser& browser_ = SimBrowser::Open(sim_.desktop, {30, 20, 886, 711}, 3, 100);
+};
+
+// The snapshot covers the window and the column and row just past it.
+TEST_F(CaptureTest, WindowCaptureEqualsTheComposedScreen) {
+    sim_.desktop.Add(
+        std::make_unique<SimWindow>("Tool", "Tool", ScreenRect{800, 600, 1000, 760}, 0x123456));
+    ASSERT_TRUE(CaptureWindow(sim_.platform, browser_.Handle()));
+    const PixelBuffer& snapshot = Snapshot();
+    ASSERT_EQ(snapshot.width, 857);
+    ASSERT_EQ(snapshot.height, 692);
+    const PixelBuffer& frame = sim_.screen.Frame();
+    for (int y = 0; y < snapshot.height; ++y) {
+        for (int x = 0; x < snapshot.width; ++x) {
+            ASSERT_EQ(snapshot.at(x, y), frame.at(30 + x, 20 + y)) << x << ", " << y;
+        }
+    }
+
+    const std::uint32_t* memory = snapshot.pixels.data();
+    ASSERT_TRUE(CaptureWindow(sim_.platform, browser_.Handle()));
+    EXPECT_EQ(Snapshot().pixels.data(), memory);
+}
+
+TEST_F(CaptureTest, WindowCaptureOfAClosedWindowFails) {
+    const WindowHandle gone = browser_.Handle();
+    sim_.desktop.Close(gone);
+    EXPECT_FALSE(CaptureWindow(sim_.platform, gone));
+    EXPECT_TRUE(Snapshot().empty());
+}
+
+TEST_F(CaptureTest, ScreenCaptureStartsOnTheScreen) {
+    CExtBitmap bitmap;
+    int bitsPerPixel = 0;
+    ASSERT_TRUE(CaptureScreen(sim_.platform, {-10, 25, 40, 45}, bitmap, bitsPerPixel));
+    EXPECT_EQ(bitsPerPixel, 32);
+    ASSERT_EQ(bitmap.GetSize().width, 40);
+    ASSERT_EQ(bitmap.GetSize().height, 20);
+    const PixelBuffer& frame = sim_.screen.Frame();
+    // CExtBitmap gives colours as 0x00BBGGRR; the frame holds 0x00RRGGBB.
+    const auto rgb = [](std::uint32_t p) {
+        return ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF);
+    };
+    EXPECT_EQ(bitmap.PixelAt(0, 0), rgb(frame.at(0, 25)));
+    EXPECT_EQ(bitmap.PixelAt(35, 10), rgb(frame.at(35, 35)));
+
+    for (const ScreenRect empty : {ScreenRect{5, 5, 5, 10}, ScreenRect{-20, 0, -5, 10}}) {
+        EXPECT_FALSE(CaptureScreen(sim_.platform, empty, bitmap, bitsPerPixel));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,304 @@
+#include "vision/GameScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/sim/SimBrowser.h"
+#include "platform/sim/SimSystem.h"
+#include "practice/PracticeLayout.h"
+#include "tests/platform/TestWindow.h"
+#include "vision/LocatorState.h"
+#include "vision/Snapshot.h"
+
+namespace {
+
+constexpr std::uint16_t kReferenceMark = 152;
+constexpr std::uint16_t kPanelMark = 154;
+constexpr std::uint32_t kBackground = 0x708090;
+constexpr std::uint32_t kDarkGrey = 0x212121;
+constexpr std::uint32_t kBlack = 0x000000;
+constexpr std::uint32_t kOrange = 0xFF9600;     // red 255, green 150, blue 0
+const ScreenRect kGameRect{100, 80, 900, 680};  // 800 x 600
+
+const std::vector<KeyRecord> kControlZero = {
+    {kVirtualControl, 0}, {kVirtualKey0, 0}, {kVirtualKey0, kKeyUp}, {kVirtualControl, kKeyUp}};
+
+// A game window of 800 x 600 pixels with marks stamped where a test wants them.
+class GameScreenTest : public testing::Test {
+  protected:
+    GameScreenTest() {
+        auto owned = std::make_unique<TestWindow>("TestGame", "Game", kGameRect, kBackground);
+        window_ = owned.get();
+        sim_.desktop.Add(std::move(owned));
+    }
+    void SetUp() override {
+        ResetLocator();
+        SetMatchTolerance(0);
+    }
+    void TearDown() override {
+        ResetLocator();
+        SetSnapshot({});
+    }
+
+    // Runs passes until one locates the game; gives the number of the pass, 0 when none of
+    // `limit` passes does.
+    int PassesUntilLocated(int limit) {
+        for (int pass = 1; pass <= limit; ++pass) {
+            if (screen_.LocateGame()) {
+                return pass;
+            }
+            EXPECT_EQ(screen_.GetOrigin(), Point{});
+        }
+        return 0;
+    }
+    void AddDots(std::uint32_t pixel, int count, int left, int top, int columns) {
+        for (int i = 0; i < count; ++i) {
+            window_->Dot(left + i % columns, top + i / columns, pixel);
+        }
+    }
+
+    SimSystem sim_;
+    TestWindow* window_;
+    GameScreen screen_{sim_.platform};
+};
+
+// Six passes cover the window: four quarters, then a vertical and a horizontal middle strip
+// for marks that straddle the quarters.
+TEST_F(GameScreenTest, EachPartOfTheWindowIsSearchedInItsPass) {
+    struct Case {
+        Point centre;
+        int pass;
+    };
+    const Case cases[] = {
+        {{100, 100}, 1}, {{600, 100}, 2}, {{100, 400}, 3},
+        {{600, 400}, 4}, {{400, 50}, 5},  {{50, 300}, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pass);
+        ResetLocator();
+        window_->Clear();
+        window_->Stamp(kReferenceMark, c.centre);
+        EXPECT_EQ(PassesUntilLocated(6), c.pass);
+        EXPECT_EQ(screen_.GetOrigin(), c.centre);
+        // From now on only the square around the mark is searched.
+        EXPECT_TRUE(screen_.LocateGame());
+        EXPECT_EQ(Locator().scanPhase, 7);
+    }
+}
+
+TEST_F(GameScreenTest, MovingTheWindowKeepsTheOriginAndResizingItLosesIt) {
+    window_->Stamp(kReferenceMark, {600, 400});
+    ASSERT_EQ(PassesUntilLocated(6), 4);
+
+    sim_.desktop.MoveTo(window_->Handle(), 150, 20);
+    EXPECT_TRUE(screen_.LocateGame());
+    EXPECT_EQ(Locator().scanPhase, 7);
+    EXPECT_EQ(screen_.GetOrigin(), (Point{600, 400}));
+
+    sim_.desktop.ResizeKeepingPosition(window_->Handle(), 801, 600);
+    EXPECT_EQ(PassesUntilLocated(6), 4);
+    EXPECT_EQ(screen_.GetOrigin(), (Point{600, 400}));
+}
+
+TEST_F(GameScreenTest, EveryPassFailsWhileThePrimaryButtonIsHeld) {
+    window_->Stamp(kReferenceMark, {100, 100});
+    ASSERT_EQ(PassesUntilLocated(6), 1);
+    for (bool swapped : {false, true}) {
+        SCOPED_TRACE(swapped);
+        sim_.input.SetButtonsSwapped(swapped);
+        sim_.input.HoldPrimaryButton(true);
+        EXPECT_EQ(PassesUntilLocated(3), 0);
+        EXPECT_FALSE(Locator().calibrated);
+        sim_.input.HoldPrimaryButton(false);
+        // The search goes on where it stopped, so the quarter comes round again.
+        EXPECT_GT(PassesUntilLocated(6), 0);
+        EXPECT_EQ(screen_.GetOrigin(), (Point{100, 100}));
+    }
+}
+
+// The score panel's mark with its dark strip and orange stripe drawn around it as asked.
+struct PanelCase {
+    int darkGrey;
+    int black;
+    int orangeBelow;
+    int orangeAbove;
+    char shown;
+};
+
+class ScorePanelTest : public GameScreenTest {
+  protected:
+    void DrawPanel(Point p, const PanelCase& c) {
+        window_->Stamp(kPanelMark, p);
+        // The strip right of the mark is 106 x 19 pixels from (p.x + 35, p.y - 8).
+        AddDots(kDarkGrey, c.darkGrey, p.x + 35, p.y - 8, 106);
+        AddDots(kBlack, c.black, p.x + 35, p.y + 2, 106);
+        AddDots(kOrange, c.orangeBelow, p.x + 20, p.y + 12, 11);
+        AddDots(kOrange, c.orangeAbove, p.x + 20, p.y - 23, 11);
+    }
+};
+
+const PanelCase kPanelCases[] = {
+    {49, 0, 10, 0, '.'}, {50, 0, 10, 0, 'X'}, {0, 50, 10, 0, 'X'}, {49, 49, 10, 0, '.'},
+    {50, 0, 0, 10, 'X'}, {50, 0, 9, 0, '.'},  {50, 0, 9, 9, '.'},
+};
+
+TEST_F(ScorePanelTest, PanelIsShownOnlyWhenItsColoursAreThere) {
+    const Point origin{300, 200};
+    const Point panel{360, 230};
+    for (const PanelCase& c : kPanelCases) {
+        SCOPED_TRACE(testing::Message() << c.darkGrey << " grey, " << c.black << " black, "
+                                        << c.orangeBelow << " / " << c.orangeAbove << " orange");
+        ResetLocator();
+        window_->Clear();
+        window_->Stamp(kReferenceMark, origin);
+        DrawPanel(panel, c);
+        ASSERT_EQ(PassesUntilLocated(6), 1);
+        EXPECT_EQ(screen_.CheckScorePanel(PanelClick::kNo), c.shown);
+        EXPECT_EQ(MatchTolerance(), 0);
+    }
+}
+
+TEST_F(ScorePanelTest, PanelMarkServesAsTheOriginWhenItsColoursAreThere) {
+    for (const PanelCase& c : kPanelCases) {
+        SCOPED_TRACE(testing::Message() << c.darkGrey << " grey, " << c.black << " black");
+        ResetLocator();
+        window_->Clear();
+        DrawPanel({500, 400}, c);
+        EXPECT_EQ(PassesUntilLocated(6), c.shown == 'X' ? 4 : 0);
+        EXPECT_EQ(screen_.GetOrigin(), (c.shown == 'X' ? Point{500, 400} : Point{}));
+    }
+}
+
+TEST_F(ScorePanelTest, ClickingThePanelPressesItsButton) {
+    window_->Stamp(kReferenceMark, {300, 200});
+    const Point p{360, 230};
+    DrawPanel(p, {50, 0, 10, 0, 'X'});
+    ASSERT_EQ(PassesUntilLocated(6), 1);
+    sim_.input.PlaceCursor({5, 6});
+    ASSERT_EQ(screen_.CheckScorePanel(PanelClick::kYes), 'X');
+
+    ASSERT_EQ(window_->Presses().size(), 1u);
+    const TestWindow::Press press = window_->Presses().front();
+    EXPECT_EQ(press.role, ButtonRole::Primary);
+    EXPECT_GE(press.at.x, p.x + 11);
+    EXPECT_LE(press.at.x, p.x + 122);
+    EXPECT_GE(press.at.y, p.y - 6);
+    EXPECT_LE(press.at.y, p.y + 20);
+    EXPECT_EQ(sim_.input.CursorPosition(), (CursorPoint{5, 6}));
+}
+
+// Once the game has been located, the window is pinned only when the origin really shows it.
+TEST_F(GameScreenTest, TheWindowIsPinnedOnlyWhenItShowsTheOrigin) {
+    for (bool covered : {false, true}) {
+        SCOPED_TRACE(covered);
+        ResetLocator();
+        SimSystem sim;
+        auto owned = std::make_unique<TestWindow>("TestGame", "Game", kGameRect, kBackground);
+        owned->Stamp(kReferenceMark, {100, 100});
+        const WindowHandle game = sim.desktop.Add(std::move(owned));
+        GameScreen screen(sim.platform);
+        ASSERT_TRUE(screen.LocateGame());
+        if (covered) {
+            // A small tool window, itself no candidate, over the origin's screen point.
+            sim.desktop.Add(
+                std::make_unique<SimWindow>("Tool", "Tool", ScreenRect{150, 150, 450, 350}, 0));
+        }
+        EXPECT_EQ(screen.FindGameWindow(), !covered);
+        EXPECT_EQ(Locator().pinnedGameWindow, covered ? kNoWindow : game);
+        EXPECT_EQ(screen.LocateGame(), !covered);
+    }
+}
+
+TEST_F(GameScreenTest, APinnedWindowThatIsMinimisedIsDropped) {
+    window_->Stamp(kReferenceMark, {100, 100});
+    const WindowHandle game = window_->Handle();
+    const WindowHandle behind =
+        sim_.desktop.Add(std::make_unique<SimWindow>("Editor", "notes", kGameRect, 0));
+    sim_.desktop.BringToTop(game);
+    ASSERT_TRUE(screen_.LocateGame());
+    ASSERT_TRUE(screen_.FindGameWindow());
+    ASSERT_EQ(Locator().pinnedGameWindow, game);
+
+    window_->SetMinimised(true);
+    EXPECT_FALSE(screen_.FindGameWindow());
+    EXPECT_EQ(Locator().pinnedGameWindow, kNoWindow);
+    // The game is lost, so the window behind is the next one tried.
+    EXPECT_FALSE(screen_.LocateGame());
+    EXPECT_EQ(screen_.Window(), behind);
+}
+
+class BrowserGameTest : public testing::Test {
+  protected:
+    void SetUp() override { ResetLocator(); }
+    void TearDown() override {
+        ResetLocator();
+        SetSnapshot({});
+    }
+    SimSystem sim_;
+    SimBrowser& browser_ = SimBrowser::Open(sim_.desktop, {40, 30, 40 + 868, 30 + 700}, 11, 125);
+    GameScreen screen_{sim_.platform};
+};
+
+TEST_F(BrowserGameTest, ZoomIsResetInTheForegroundBrowserThreeSecondsAfterItIsSeen) {
+    sim_.desktop.SetForeground(browser_.Handle());
+    screen_.LocateGame();
+    sim_.clock.Advance(2999);
+    screen_.LocateGame();
+    EXPECT_TRUE(sim_.input.KeyRecords().empty());
+    sim_.clock.Advance(1);
+    screen_.LocateGame();
+    EXPECT_EQ(sim_.input.KeyRecords(), kControlZero);
+    EXPECT_EQ(browser_.Game().ZoomPercent(), 100);
+    // Once per window.
+    sim_.clock.Advance(5000);
+    screen_.LocateGame();
+    EXPECT_EQ(sim_.input.KeyRecords(), kControlZero);
+}
+
+TEST_F(BrowserGameTest, ZoomResetWaitsForTheBrowserToBeInFront) {
+    const WindowHandle editor = sim_.desktop.Add(
+        std::make_unique<SimWindow>("Editor", "notes", ScreenRect{950, 0, 1280, 500}, 0));
+    sim_.desktop.SetForeground(editor);
+    screen_.LocateGame();
+    sim_.clock.Advance(10000);
+    screen_.LocateGame();
+    EXPECT_TRUE(sim_.input.KeyRecords().empty());
+    EXPECT_TRUE(Locator().pendingZoomReset);
+
+    sim_.desktop.SetForeground(browser_.Handle());
+    screen_.LocateGame();
+    EXPECT_EQ(sim_.input.KeyRecords(), kControlZero);
+}
+
+// The whole way: the browser shows the game at 125 %; the passes reset the zoom after three
+// seconds, fit the page area and then find the game's reference mark.
+TEST_F(BrowserGameTest, LocatesThePracticeGameInTheBrowser) {
+    sim_.desktop.SetForeground(browser_.Handle());
+    int located = 0;
+    for (int pass = 0; pass < 40; ++pass) {
+        located = screen_.LocateGame() ? located + 1 : 0;
+        sim_.clock.Advance(500);
+    }
+    EXPECT_GE(located, 10);
+    EXPECT_EQ(browser_.Game().ZoomPercent(), 100);
+    EXPECT_EQ(sim_.input.KeyRecords(), kControlZero);
+
+    ScreenRect outer;
+    ScreenRect page;
+    ASSERT_TRUE(sim_.desktop.OuterRect(browser_.Handle(), &outer));
+    ASSERT_TRUE(sim_.desktop.OuterRect(browser_.PageArea(), &page));
+    EXPECT_EQ(page.width(), practice::kPageWidth);
+    EXPECT_EQ(page.height(), practice::kPageHeight);
+    EXPECT_EQ((Point{outer.left, outer.top}), (Point{40, 30}));
+
+    const Point reference{
+        page.left - outer.left + practice::kGameInPage.x + practice::kReferenceCentre.x,
+        page.top - outer.top + practice::kGameInPage.y + practice::kReferenceCentre.y};
+    EXPECT_EQ(screen_.GetOrigin(), reference);
+    EXPECT_EQ(screen_.Window(), browser_.Handle());
+    EXPECT_EQ(Locator().pinnedGameWindow, browser_.Handle());
+}
+
+}  // namespace

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/BoardGeometry.h"
+#include "platform/Platform.h"
+#include "platform/ScreenRect.h"
+#include "platform/WindowHandle.h"
+
+// The two steps that prepare a browser window for the game.
+
+// Clears the pending zoom reset and, when the window is a browser, sends Control+0 (the
+// browsers' shortcut for 100 % page zoom) as four key records: Control down, 0 down, 0 up,
+// Control up.
+void ResetBrowserZoom(Platform& platform, WindowHandle window);
+
+// Resizes a Chromium-family or Edge browser window, keeping its position, so that its page area
+// is 848 pixels wide and the game fits its height: 600 pixels for a page-area child, or the site
+// marker's distance from the top of an Edge content child plus 520. At most one resize per call;
+// a browser without a recognisable page-area child keeps its size. `gameRect` is the window's
+// rectangle at the start of the pass and `siteMarker` the marker's centre in window coordinates.
+void FitBrowserContent(Platform& platform, WindowHandle window, const ScreenRect& gameRect,
+                       Point siteMarker);

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "imaging/CExtBitmap.h"
+#include "platform/Platform.h"
+#include "platform/ScreenRect.h"
+
+// Captures `rect` of the screen (right and bottom excluded) into `bitmap` for the board reader
+// and reports the display's bits per pixel. Coordinates left of or above the screen are moved
+// onto it first. False for an empty rectangle or when the screen cannot be read.
+bool CaptureScreen(Platform& platform, const ScreenRect& rect, CExtBitmap& bitmap,
+                   int& bitsPerPixel);

@@ -1,0 +1,227 @@
+#include "vision/GameScreen.h"
+
+#include "vision/BrowserSteps.h"
+#include "vision/CaptureWindow.h"
+#include "vision/ImageAnalysis.h"
+#include "vision/LocatorState.h"
+#include "vision/MouseInput.h"
+#include "vision/ReadScore.h"
+#include "vision/Snapshot.h"
+#include "vision/TemplateSearch.h"
+#include "vision/WindowFinder.h"
+
+namespace {
+
+constexpr std::uint16_t kReferenceMark = 152;
+constexpr std::uint16_t kPanelMarks[] = {154, 155};
+constexpr std::uint16_t kSiteMarker = 988;
+
+constexpr int kSearchTolerance = 25;
+constexpr int kPanelTolerance = 35;
+constexpr float kSiteMarkerMismatchPercent = 15.0F;
+constexpr std::uint32_t kZoomResetDelayMs = 3000;
+constexpr int kTrackingHalfSide = 25;
+constexpr int kStripHalfWidth = 30;
+constexpr int kTrackingPhase = 7;
+
+constexpr std::uint32_t kDarkGrey = 0x212121;
+constexpr std::uint32_t kBlack = 0x000000;
+constexpr std::uint32_t kOrange = 0x0096FF;
+constexpr int kDarkTolerance = 5;
+constexpr int kDarkPixels = 50;
+constexpr int kOrangeTolerance = 35;
+constexpr int kOrangePixels = 10;
+
+bool IsOrigin(Point p) {
+    return p.x == 0 && p.y == 0;
+}
+
+}  // namespace
+
+GameScreen::GameScreen(Platform& platform) : platform_(platform) {}
+
+GameScreen::~GameScreen() {
+    SetSnapshot({});
+}
+
+bool GameScreen::FindGameWindow() {
+    LocatorState& state = Locator();
+    WindowSystem& windows = platform_.windows;
+    const WindowHandle desktop = windows.DesktopWindow();
+    window_ = kNoWindow;
+
+    const WindowHandle pinned = state.pinnedGameWindow;
+    if (windows.IsValid(pinned) && windows.IsVisible(pinned) && !windows.IsMinimised(pinned) &&
+        pinned != desktop) {
+        window_ = pinned;
+        return true;
+    }
+    for (WindowHandle candidate : ListCandidateWindows(windows)) {
+        if (candidate != state.ownMainWindow && candidate != desktop) {
+            window_ = candidate;
+            break;
+        }
+    }
+    if (IsOrigin(origin_)) {
+        return window_ != kNoWindow;
+    }
+    if (state.pinnedGameWindow == kNoWindow && window_ != kNoWindow) {
+        const Point onScreen = WindowToScreen(windows, window_, origin_.x, origin_.y);
+        if (TopLevelAncestor(windows, windows.WindowAt(onScreen.x, onScreen.y)) == window_) {
+            state.pinnedGameWindow = window_;
+        }
+    }
+    if (window_ != state.pinnedGameWindow) {
+        state.pinnedGameWindow = kNoWindow;
+        window_ = kNoWindow;
+        return false;
+    }
+    return window_ != kNoWindow;
+}
+
+bool GameScreen::LocateGame() {
+    LocatorState& state = Locator();
+    if (!FindGameWindow() || IsPrimaryButtonDown(platform_)) {
+        state.calibrated = false;
+        origin_ = {};
+        return false;
+    }
+    ScreenRect outer;
+    if (!platform_.windows.OuterRect(window_, &outer)) {
+        return Fail();
+    }
+    state.gameRect = outer;
+    if (outer.width() != state.previousRect.width() ||
+        outer.height() != state.previousRect.height()) {
+        state.calibrated = false;
+    }
+    state.previousRect = outer;
+
+    const std::uint32_t now = platform_.clock.TickCount();
+    if (!state.firstPassDone) {
+        state.firstPassDone = true;
+        state.windowSeenAtMs = now;
+    }
+    if (window_ != state.lastGameWindow) {
+        state.calibrated = false;
+        state.pendingZoomReset = true;
+        state.windowSeenAtMs = now;
+    }
+    PrepareBrowser();
+    state.lastGameWindow = window_;
+    state.scanPhase = state.scanPhase + 1 >= kTrackingPhase ? 1 : state.scanPhase + 1;
+    if (state.calibrated) {
+        state.scanPhase = kTrackingPhase;
+    }
+
+    const InclusiveRect search = SearchRect();
+    CaptureWindow(platform_, window_);
+
+    const int width = state.gameRect.width();
+    SetMatchTolerance(kSearchTolerance);
+    state.siteMarkerFound =
+        FindTemplateLoose(window_, kSiteMarker, state.siteMarkerPosition,
+                          {width - 55, 70, width, 375}, kSiteMarkerMismatchPercent);
+
+    Point found;
+    if (FindTemplate(window_, kReferenceMark, found, search)) {
+        state.referencePosition = found;
+    } else {
+        SetMatchTolerance(kPanelTolerance);
+        if (!FindPanelMark(search, found)) {
+            return Fail();
+        }
+        state.referencePosition = found;
+        if (!PanelColoursShow(found)) {
+            return Fail();
+        }
+    }
+    origin_ = found;
+    state.calibrated = true;
+    SetMatchTolerance(0);
+    return true;
+}
+
+void GameScreen::PrepareBrowser() {
+    LocatorState& state = Locator();
+    const std::uint32_t sinceSeenMs = platform_.clock.TickCount() - state.windowSeenAtMs;
+    if (state.pendingZoomReset && platform_.windows.ForegroundWindow() == window_ &&
+        sinceSeenMs >= kZoomResetDelayMs) {
+        ResetBrowserZoom(platform_, window_);
+    } else if (state.siteMarkerFound) {
+        FitBrowserContent(platform_, window_, state.gameRect, state.siteMarkerPosition);
+    }
+}
+
+InclusiveRect GameScreen::SearchRect() const {
+    const LocatorState& state = Locator();
+    const int w = state.gameRect.width();
+    const int h = state.gameRect.height();
+    switch (state.scanPhase) {
+        case 1:
+            return {0, 0, w / 2, h / 2};
+        case 2:
+            return {w / 2, 0, w, h / 2};
+        case 3:
+            return {0, h / 2, w / 2, h};
+        case 4:
+            return {w / 2, h / 2, w, h};
+        case 5:
+            return {w / 2 - kStripHalfWidth, 0, w / 2 + kStripHalfWidth, h};
+        case 6:
+            return {0, h / 2 - kStripHalfWidth, w, h / 2 + kStripHalfWidth};
+        default: {
+            const Point r = state.referencePosition;
+            return {r.x - kTrackingHalfSide, r.y - kTrackingHalfSide, r.x + kTrackingHalfSide,
+                    r.y + kTrackingHalfSide};
+        }
+    }
+}
+
+bool GameScreen::FindPanelMark(const InclusiveRect& area, Point& found) const {
+    for (std::uint16_t mark : kPanelMarks) {
+        if (FindTemplate(window_, mark, found, area)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool GameScreen::PanelColoursShow(Point p) const {
+    const InclusiveRect strip{p.x + 35, p.y - 8, p.x + 140, p.y + 10};
+    const bool dark = CountColour(window_, kDarkGrey, strip, kDarkTolerance) >= kDarkPixels ||
+                      CountColour(window_, kBlack, strip, kDarkTolerance) >= kDarkPixels;
+    const InclusiveRect below{p.x + 20, p.y + 12, p.x + 30, p.y + 28};
+    const InclusiveRect above{p.x + 20, p.y - 23, p.x + 30, p.y - 7};
+    const bool orange = CountColour(window_, kOrange, below, kOrangeTolerance) >= kOrangePixels ||
+                        CountColour(window_, kOrange, above, kOrangeTolerance) >= kOrangePixels;
+    return dark && orange;
+}
+
+bool GameScreen::Fail() {
+    origin_ = {};
+    Locator().calibrated = false;
+    SetMatchTolerance(0);
+    return false;
+}
+
+char GameScreen::CheckScorePanel(PanelClick click) {
+    const Point o = origin_;
+    SetMatchTolerance(kPanelTolerance);
+    Point p;
+    const bool shown =
+        FindPanelMark({o.x - 69, o.y - 24, o.x + 142, o.y + 69}, p) && PanelColoursShow(p);
+    SetMatchTolerance(0);
+    if (!shown) {
+        return '.';
+    }
+    if (click == PanelClick::kYes) {
+        ClickInRect(platform_, window_, {p.x + 11, p.y - 6, p.x + 123, p.y + 21}, MouseButton::Left,
+                    CursorRestore::kRestore, ClickCount::kSingle, 0, 0);
+    }
+    return 'X';
+}
+
+std::int32_t GameScreen::ReadScore() {
+    return ::ReadScore(recogniser_, window_, origin_);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/BoardGeometry.h"
+#include "platform/Platform.h"
+#include "platform/WindowHandle.h"
+#include "vision/InclusiveRect.h"
+#include "vision/TextRecog.h"
+
+enum class PanelClick { kNo, kYes };
+
+// Finds the game on the desktop: the window that shows it and the game origin, the centre of
+// its reference mark (or of the score panel's mark) in window coordinates. Each locating pass
+// searches one part of the window until the game is found, then only the square around the
+// last position. The locator's memory between passes is process-wide (vision/LocatorState.h).
+class GameScreen {
+  public:
+    explicit GameScreen(Platform& platform);
+    // Releases the snapshot.
+    virtual ~GameScreen();
+
+    // Chooses the game window: the pinned one while it is usable, else the front-most
+    // candidate, pinned once the origin is seen on it. False when there is none, or when the
+    // known origin shows another window (the pin is then dropped).
+    bool FindGameWindow();
+    // One locating pass; true when the origin is known afterwards.
+    bool LocateGame();
+    // The origin, (0, 0) while the game is not located.
+    Point GetOrigin() const { return origin_; }
+    // 'X' when the end-of-game score panel shows near the origin, '.' otherwise; with `click`
+    // its button is clicked.
+    char CheckScorePanel(PanelClick click);
+    // The score on the end-of-game panel; 0 when nothing can be read.
+    std::int32_t ReadScore();
+
+    WindowHandle Window() const { return window_; }
+
+  private:
+    // Runs the browser steps that prepare the window before it is searched.
+    void PrepareBrowser();
+    InclusiveRect SearchRect() const;
+    // The centre of the first score panel mark found in `area`, at the current tolerance.
+    bool FindPanelMark(const InclusiveRect& area, Point& found) const;
+    // Whether the dark strip and the orange stripe of the panel lie around its mark's centre.
+    bool PanelColoursShow(Point p) const;
+    bool Fail();
+
+    Platform& platform_;
+    WindowHandle window_ = kNoWindow;
+    TextRecog recogniser_;
+    Point origin_;
+};

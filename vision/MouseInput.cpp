@@ -1,0 +1,100 @@
+#include "vision/MouseInput.h"
+
+#include <cassert>
+#include <random>
+
+namespace {
+
+struct ButtonFlags {
+    std::uint32_t down;
+    std::uint32_t up;
+};
+
+constexpr ButtonFlags kLeft{kMouseLeftDown, kMouseLeftUp};
+constexpr ButtonFlags kRight{kMouseRightDown, kMouseRightUp};
+constexpr ButtonFlags kMiddle{kMouseMiddleDown, kMouseMiddleUp};
+
+// The device button that plays the secondary role, and the one that plays the primary role.
+ButtonFlags Secondary(Platform& platform) {
+    return platform.input.ButtonsSwapped() ? kLeft : kRight;
+}
+
+ButtonFlags Primary(Platform& platform) {
+    return platform.input.ButtonsSwapped() ? kRight : kLeft;
+}
+
+void SendButton(Platform& platform, std::uint32_t flags) {
+    platform.input.SendMouse({flags, 0, 0});
+}
+
+// The click position only needs to vary; each thread draws from its own generator so that the
+// worker and the interface thread never share one.
+unsigned Random() {
+    thread_local std::minstd_rand generator;
+    return static_cast<unsigned>(generator());
+}
+
+}  // namespace
+
+bool IsPrimaryButtonDown(Platform& platform) {
+    const int key = platform.input.ButtonsSwapped() ? kVirtualRightButton : kVirtualLeftButton;
+    return platform.input.IsButtonDown(key);
+}
+
+void MoveCursor(Platform& platform, int x, int y) {
+    const double width = platform.screen.ScreenWidth();
+    const double height = platform.screen.ScreenHeight();
+    const int dx = static_cast<int>(65535.0 / (width - 1) * x);
+    const int dy = static_cast<int>(65535.0 / (height - 1) * y);
+    platform.input.SendMouse({kMouseMove | kMouseAbsolute, dx, dy});
+}
+
+void SecondaryDown(Platform& platform) {
+    SendButton(platform, Secondary(platform).down);
+}
+
+void SecondaryUp(Platform& platform) {
+    SendButton(platform, Secondary(platform).up);
+}
+
+void PrimaryClick(Platform& platform) {
+    const ButtonFlags primary = Primary(platform);
+    SendButton(platform, primary.down);
+    SendButton(platform, primary.up);
+}
+
+bool ClickInRect(Platform& platform, WindowHandle window, const ScreenRect& rect,
+                 MouseButton button, CursorRestore restore, ClickCount count,
+                 std::uint32_t delayBeforeRestoreMs, std::uint32_t delayAfterMoveMs) {
+    assert(rect.right > rect.left && rect.bottom > rect.top);
+    ButtonFlags flags = kMiddle;
+    if (button != MouseButton::Middle) {
+        const bool left = (button == MouseButton::Left) != platform.input.ButtonsSwapped();
+        flags = left ? kLeft : kRight;
+    }
+    const int x = rect.left + static_cast<int>(Random() % static_cast<unsigned>(rect.width()));
+    const int y = rect.top + static_cast<int>(Random() % static_cast<unsigned>(rect.height()));
+
+    ScreenRect outer;
+    if (!platform.windows.IsValid(window) || !platform.windows.OuterRect(window, &outer)) {
+        return false;
+    }
+    const CursorPoint saved = platform.input.CursorPosition();
+    MoveCursor(platform, outer.left + x, outer.top + y);
+    platform.clock.Sleep(delayAfterMoveMs);
+
+    const int presses = count == ClickCount::kDouble ? 2 : 1;
+    for (int press = 0; press < presses; ++press) {
+        if (press > 0) {
+            platform.clock.Sleep(10);
+        }
+        SendButton(platform, flags.down);
+        platform.clock.Sleep(8 + Random() % 8);
+        SendButton(platform, flags.up);
+    }
+    if (restore == CursorRestore::kRestore) {
+        platform.clock.Sleep(delayBeforeRestoreMs);
+        MoveCursor(platform, saved.x, saved.y);
+    }
+    return true;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Platform.h"
+#include "platform/ScreenRect.h"
+#include "platform/WindowHandle.h"
+
+// The program's mouse actions. Buttons are named by their role: the primary button is the
+// physical left one, or the right one when the system has swapped them; the secondary button is
+// the other. Every record goes to the input device on its own.
+
+enum class MouseButton { Left = 0, Right = 1, Middle = 2 };
+enum class CursorRestore { kKeep, kRestore };
+enum class ClickCount { kSingle, kDouble };
+
+// Whether the user holds the primary button down right now.
+bool IsPrimaryButtonDown(Platform& platform);
+
+// One absolute move of the cursor to screen point (x, y), normalised to 0-65535 over the screen.
+void MoveCursor(Platform& platform, int x, int y);
+
+// A press or a release of the secondary button, where the cursor is.
+void SecondaryDown(Platform& platform);
+void SecondaryUp(Platform& platform);
+
+// A press and release of the primary button, without a pause.
+void PrimaryClick(Platform& platform);
+
+// Clicks `button` at a random point of `rect` (window coordinates, right and bottom excluded;
+// at least one pixel wide and tall). Left and right follow the swap setting; the middle button
+// does not. When restoring, the cursor goes back to where it was after
+// `delayBeforeRestoreMs`. False, without moving the cursor, when the window is gone.
+bool ClickInRect(Platform& platform, WindowHandle window, const ScreenRect& rect,
+                 MouseButton button, CursorRestore restore, ClickCount count,
+                 std::uint32_t delayBeforeRestoreMs, std::uint32_t delayAfterMoveMs);
