@@ -3,7 +3,8 @@
 # missing. Sourced by test.sh and run.sh.
 tavrelix_install_deps() {
     local wanted=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-                  libpng-dev clang-format)
+                  libpng-dev clang-format libx11-dev libxtst-dev libxext-dev xvfb openbox
+                  x11-utils)
     local missing=()
     local package
     for package in "${wanted[@]}"; do

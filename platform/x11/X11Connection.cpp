@@ -1,0 +1,95 @@
+#include "platform/x11/X11Connection.h"
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XShm.h>
+#include <X11/extensions/XTest.h>
+
+#include <cstdlib>
+#include <utility>
+
+namespace {
+
+// The order of the names matches the fields filled from them in InternAtoms below.
+constexpr const char* kAtomNames[] = {
+    "_NET_SUPPORTED",
+    "_NET_SUPPORTING_WM_CHECK",
+    "_NET_CLIENT_LIST_STACKING",
+    "_NET_ACTIVE_WINDOW",
+    "_NET_RESTACK_WINDOW",
+    "_NET_WM_NAME",
+    "_NET_FRAME_EXTENTS",
+    "_NET_WM_STATE",
+    "_NET_WM_STATE_HIDDEN",
+    "_NET_WM_WINDOW_TYPE",
+    "UTF8_STRING",
+    "WM_STATE",
+    "_NET_WM_WINDOW_TYPE_DOCK",
+    "_NET_WM_WINDOW_TYPE_DESKTOP",
+    "_NET_WM_WINDOW_TYPE_TOOLBAR",
+    "_NET_WM_WINDOW_TYPE_MENU",
+    "_NET_WM_WINDOW_TYPE_TOOLTIP",
+    "_NET_WM_WINDOW_TYPE_NOTIFICATION",
+    "_NET_WM_WINDOW_TYPE_SPLASH",
+    "_NET_WM_WINDOW_TYPE_UTILITY",
+};
+constexpr int kAtomCount = sizeof(kAtomNames) / sizeof(kAtomNames[0]);
+
+bool InternAtoms(Display* display, X11Atoms* atoms) {
+    Atom values[kAtomCount] = {};
+    if (XInternAtoms(display, const_cast<char**>(kAtomNames), kAtomCount, False, values) == 0) {
+        return false;
+    }
+    unsigned long* fields[] = {
+        &atoms->netSupported,    &atoms->netSupportingWmCheck, &atoms->netClientListStacking,
+        &atoms->netActiveWindow, &atoms->netRestackWindow,     &atoms->netWmName,
+        &atoms->netFrameExtents, &atoms->netWmState,           &atoms->netWmStateHidden,
+        &atoms->netWmWindowType, &atoms->utf8String,           &atoms->wmState,
+    };
+    constexpr int kFieldCount = sizeof(fields) / sizeof(fields[0]);
+    static_assert(kFieldCount + 8 == kAtomCount);
+    for (int i = 0; i < kFieldCount; ++i) {
+        *fields[i] = values[i];
+    }
+    for (int i = 0; i < 8; ++i) {
+        atoms->shellTypes[i] = values[kFieldCount + i];
+    }
+    return true;
+}
+
+}  // namespace
+
+std::unique_ptr<X11Connection> X11Connection::Open(const std::string& displayName,
+                                                   std::string* error) {
+    std::string name = displayName;
+    if (name.empty()) {
+        const char* fromEnvironment = std::getenv("DISPLAY");
+        name = fromEnvironment != nullptr ? fromEnvironment : "";
+    }
+    if (name.empty()) {
+        *error = "No X display to open: DISPLAY is not set.";
+        return nullptr;
+    }
+    // The auto-play worker and the user interface share the connection.
+    XInitThreads();
+    std::unique_ptr<X11Connection> connection(new X11Connection());
+    connection->display_.reset(XOpenDisplay(name.c_str()));
+    if (!connection->display_) {
+        *error = "Cannot open the X display \"" + name + "\".";
+        return nullptr;
+    }
+    Display* display = connection->display_.get();
+    connection->name_ = std::move(name);
+    connection->screen_ = DefaultScreen(display);
+    connection->root_ = RootWindow(display, connection->screen_);
+    if (!InternAtoms(display, &connection->atoms_)) {
+        *error = "Cannot intern the window manager atoms on \"" + connection->name_ + "\".";
+        return nullptr;
+    }
+    int eventBase = 0;
+    int errorBase = 0;
+    int major = 0;
+    int minor = 0;
+    connection->hasXTest_ = XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor);
+    connection->hasSharedMemory_ = XShmQueryExtension(display);
+    return connection;
+}

@@ -1,0 +1,47 @@
+#include "platform/x11/X11Platform.h"
+
+#include "platform/x11/SteadyClock.h"
+#include "platform/x11/X11Connection.h"
+#include "platform/x11/X11InputDevice.h"
+#include "platform/x11/X11ScreenCapture.h"
+#include "platform/x11/X11WindowSystem.h"
+
+std::unique_ptr<X11Platform> X11Platform::Open(const X11PlatformOptions& options,
+                                               std::string* error) {
+    std::unique_ptr<X11Platform> result(new X11Platform());
+    result->connection_ = X11Connection::Open(options.displayName, error);
+    if (!result->connection_) {
+        return nullptr;
+    }
+    if (!result->connection_->hasXTest()) {
+        *error = "The X display \"" + result->connection_->name() +
+                 "\" lacks the XTest extension, which mouse and keyboard input need.";
+        return nullptr;
+    }
+    X11Connection& connection = *result->connection_;
+    result->windows_ = std::make_unique<X11WindowSystem>(connection);
+    result->screen_ = std::make_unique<X11ScreenCapture>(connection, options.capture);
+    result->input_ = std::make_unique<X11InputDevice>(connection);
+    result->clock_ = std::make_unique<SteadyClock>();
+    result->platform_.reset(
+        new Platform{*result->windows_, *result->screen_, *result->input_, *result->clock_});
+    return result;
+}
+
+X11Platform::~X11Platform() {
+    Close();
+}
+
+CaptureMethod X11Platform::captureMethod() const {
+    return screen_->method();
+}
+
+void X11Platform::Close() {
+    // Everything that talks to the server goes before the connection.
+    platform_.reset();
+    clock_.reset();
+    input_.reset();
+    screen_.reset();
+    windows_.reset();
+    connection_.reset();
+}

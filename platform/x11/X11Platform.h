@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/Platform.h"
+#include "platform/x11/CaptureMethod.h"
+
+class X11Connection;
+class X11WindowSystem;
+class X11ScreenCapture;
+class X11InputDevice;
+class SteadyClock;
+
+struct X11PlatformOptions {
+    std::string displayName;  // empty: $DISPLAY
+    CaptureMethod capture = CaptureMethod::SharedMemory;
+};
+
+// The desktop of an X11 display: windows, screen, input and clock over one connection.
+class X11Platform {
+  public:
+    // Opens the display; null with a plain reason in `error` when the display cannot be opened
+    // or lacks XTest, which input needs. Without MIT-SHM, capture uses plain requests.
+    static std::unique_ptr<X11Platform> Open(const X11PlatformOptions& options, std::string* error);
+    ~X11Platform();
+    X11Platform(const X11Platform&) = delete;
+    X11Platform& operator=(const X11Platform&) = delete;
+
+    // Valid until Close.
+    Platform& platform() { return *platform_; }
+    // The capture method in use (shared memory falls back to plain requests).
+    CaptureMethod captureMethod() const;
+
+    // Frees the shared segment and closes the display; later calls do nothing.
+    void Close();
+
+  private:
+    X11Platform() = default;
+
+    std::unique_ptr<X11Connection> connection_;
+    std::unique_ptr<X11WindowSystem> windows_;
+    std::unique_ptr<X11ScreenCapture> screen_;
+    std::unique_ptr<X11InputDevice> input_;
+    std::unique_ptr<SteadyClock> clock_;
+    std::unique_ptr<Platform> platform_;
+};

@@ -1,0 +1,82 @@
+#include "tests/x11/X11Desktop.h"
+
+// Xlib's macros (None, Bool) clash with GoogleTest's names, so Xlib comes last.
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+std::unique_ptr<X11Desktop> X11Desktop::Start(const XvfbOptions& options, std::string* error) {
+    std::unique_ptr<X11Desktop> desktop(new X11Desktop());
+    desktop->server_ = XvfbServer::Start(options, error);
+    if (!desktop->server_) {
+        return nullptr;
+    }
+    desktop->platform_ = desktop->OpenPlatform(CaptureMethod::SharedMemory, error);
+    if (!desktop->platform_) {
+        return nullptr;
+    }
+    desktop->display_.reset(XOpenDisplay(desktop->name().c_str()));
+    if (!desktop->display_) {
+        *error = "The test cannot open " + desktop->name() + ".";
+        return nullptr;
+    }
+    return desktop;
+}
+
+std::unique_ptr<X11Platform> X11Desktop::OpenPlatform(CaptureMethod method,
+                                                      std::string* error) const {
+    return X11Platform::Open({server_->display(), method}, error);
+}
+
+TestWindow* X11Desktop::StartWindow(const TestWindowOptions& options) {
+    std::string error;
+    auto window = TestWindow::Start(name(), options, &error);
+    if (!window) {
+        ADD_FAILURE() << error;
+        return nullptr;
+    }
+    windows_.push_back(std::move(window));
+    return windows_.back().get();
+}
+
+ScreenRect X11Desktop::ClientRect(unsigned long window) const {
+    XWindowAttributes attributes;
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    if (XGetWindowAttributes(display_.get(), window, &attributes) == 0 ||
+        !XTranslateCoordinates(display_.get(), window, DefaultRootWindow(display_.get()), 0, 0, &x,
+                               &y, &child)) {
+        return {};
+    }
+    return {x, y, x + attributes.width, y + attributes.height};
+}
+
+void X11Desktop::Iconify(unsigned long window) const {
+    XIconifyWindow(display_.get(), window, DefaultScreen(display_.get()));
+    XSync(display_.get(), False);
+}
+
+void X11Desktop::SetOnlyLatin1Name(unsigned long window, const std::string& latin1) const {
+    Display* display = display_.get();
+    XDeleteProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False));
+    XStoreName(display, window, latin1.c_str());
+    XSync(display, False);
+}
+
+std::vector<unsigned char> X11Desktop::PointerMapping() const {
+    std::vector<unsigned char> map(256);
+    map.resize(static_cast<std::size_t>(XGetPointerMapping(display_.get(), map.data(), 256)));
+    return map;
+}
+
+bool X11Desktop::SetPointerMapping(const std::vector<unsigned char>& map) const {
+    std::vector<unsigned char> copy = map;
+    const bool set = WaitUntil([&] {
+        return XSetPointerMapping(display_.get(), copy.data(), static_cast<int>(copy.size())) ==
+               MappingSuccess;
+    });
+    XSync(display_.get(), False);
+    return set;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/ScreenRect.h"
+#include "platform/x11/X11Platform.h"
+#include "platform/x11/X11Resources.h"
+#include "tools/x11/TestWindow.h"
+#include "tools/x11/XvfbServer.h"
+
+// A private X server with the X11 platform opened on it, a connection of the test's own for
+// what the platform does not do (iconifying, pointer mapping, client geometry), and the test
+// windows started on it.
+class X11Desktop {
+  public:
+    static std::unique_ptr<X11Desktop> Start(const XvfbOptions& options, std::string* error);
+
+    Platform& platform() { return platform_->platform(); }
+    X11Platform& x11() { return *platform_; }
+    const std::string& name() const { return server_->display(); }
+    // Another platform on the same server, capturing with `method`.
+    std::unique_ptr<X11Platform> OpenPlatform(CaptureMethod method, std::string* error) const;
+
+    // Starts a test window; null (with a test failure recorded) when it does not come up.
+    TestWindow* StartWindow(const TestWindowOptions& options);
+    void StopWindows() { windows_.clear(); }
+
+    // The client area of `window` on the screen, read without the platform.
+    ScreenRect ClientRect(unsigned long window) const;
+    // Asks the window manager to iconify `window`, as its minimise button does.
+    void Iconify(unsigned long window) const;
+    // Leaves `window` only the old WM_NAME, set to `latin1`.
+    void SetOnlyLatin1Name(unsigned long window, const std::string& latin1) const;
+    // The pointer's button mapping: entry i is the logical button of physical button i + 1.
+    std::vector<unsigned char> PointerMapping() const;
+    // Sets the mapping, waiting while the server refuses because a button is held; false when
+    // it never takes it.
+    bool SetPointerMapping(const std::vector<unsigned char>& map) const;
+
+  private:
+    X11Desktop() = default;
+
+    std::unique_ptr<XvfbServer> server_;
+    std::unique_ptr<X11Platform> platform_;
+    XDisplayPtr display_;
+    std::vector<std::unique_ptr<TestWindow>> windows_;
+};
+
+// Polls `condition` until it holds or `timeoutMs` has passed; the window manager and the server
+// answer asynchronously.
+template <typename Condition>
+bool WaitUntil(Condition condition, int timeoutMs = 3000) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "tests/x11/X11Desktop.h"
+
+// Tests on one private X server with openbox and MIT-SHM, shared by the tests of a suite. Each
+// test's windows end with the test.
+class X11DesktopTest : public testing::Test {
+  protected:
+    static void SetUpTestSuite() { desktop_ = X11Desktop::Start(XvfbOptions{}, &startError_); }
+    static void TearDownTestSuite() { desktop_.reset(); }
+
+    void SetUp() override {
+        if (!desktop_) {
+            GTEST_FAIL() << startError_;
+        }
+    }
+    void TearDown() override {
+        if (desktop_) {
+            desktop_->StopWindows();
+        }
+    }
+
+    X11Desktop& desktop() { return *desktop_; }
+    Platform& platform() { return desktop_->platform(); }
+
+    static inline std::unique_ptr<X11Desktop> desktop_;
+    static inline std::string startError_;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <sys/types.h>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What becomes of a child's standard output.
+enum class ChildOutput {
+    Inherit,  // shared with ours
+    Capture,  // read line by line through ReadLine
+    Discard,  // sent to /dev/null with its errors
+};
+
+// A program started for a test, ended when the owner is done with it.
+class ChildProcess {
+  public:
+    // Starts `arguments[0]` (searched in PATH) with DISPLAY set to `display` when it is not
+    // empty. Null with the reason in `error` when it cannot start.
+    static std::unique_ptr<ChildProcess> Start(const std::vector<std::string>& arguments,
+                                               const std::string& display, ChildOutput output,
+                                               std::string* error);
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    // The next line the child wrote, without its line end; nothing when no whole line came
+    // within `timeoutMs` or the child closed its output.
+    std::optional<std::string> ReadLine(int timeoutMs);
+    // Whether the child has not ended yet.
+    bool Running();
+    // Asks the child to end (SIGTERM), kills it when it has not ended within a second, and
+    // waits for it. Safe to call twice.
+    void Stop();
+
+  private:
+    ChildProcess(pid_t pid, int outputFd) : pid_(pid), outputFd_(outputFd) {}
+
+    pid_t pid_;
+    int outputFd_;
+    std::string pending_;
+};
