@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "practice/PracticeLayout.h"
-#include "tests/x11/X11DesktopTest.h"
+#include "tests/x11/PointerMappingTest.h"
 #include "vision/GameScreen.h"
 #include "vision/LocatorState.h"
 #include "vision/MouseInput.h"
@@ -13,23 +12,12 @@ namespace {
 
 // The program's own operations on a real X server: the practice game is found and located in a
 // window, and clicked with the logical buttons, whichever way the pointer buttons are mapped.
-class X11GameTest : public X11DesktopTest {
+class X11GameTest : public PointerMappingTest {
   protected:
     void SetUp() override {
-        X11DesktopTest::SetUp();
-        if (!HasFatalFailure()) {
-            original_ = desktop().PointerMapping();
-            ResetLocator();
-        }
+        PointerMappingTest::SetUp();
+        ResetLocator();
     }
-    void TearDown() override {
-        if (!original_.empty()) {
-            EXPECT_TRUE(desktop().SetPointerMapping(original_));
-        }
-        X11DesktopTest::TearDown();
-    }
-
-    std::vector<unsigned char> original_;
 };
 
 TEST_F(X11GameTest, LocatesThePracticeGameInItsWindow) {
@@ -56,14 +44,7 @@ TEST_F(X11GameTest, LocatesThePracticeGameInItsWindow) {
 TEST_F(X11GameTest, ClicksWithTheLogicalButtonsAndPutsTheCursorBack) {
     for (bool swapped : {false, true}) {
         SCOPED_TRACE(swapped ? "swapped" : "normal");
-        std::vector<unsigned char> map = original_;
-        for (std::size_t i = 0; i < map.size(); ++i) {
-            map[i] = static_cast<unsigned char>(i + 1);
-        }
-        if (swapped) {
-            std::swap(map[0], map[2]);
-        }
-        ASSERT_TRUE(desktop().SetPointerMapping(map));
+        ASSERT_NO_FATAL_FAILURE(SetSwapped(swapped));
         TestWindow* window = desktop().StartWindow(TestWindowOptions().At(100, 80));
         ASSERT_NE(window, nullptr);
         const ScreenRect client = desktop().ClientRect(window->window());

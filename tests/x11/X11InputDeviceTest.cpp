@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "tests/x11/X11DesktopTest.h"
+#include "tests/x11/PointerMappingTest.h"
 
 namespace {
 
@@ -16,35 +16,7 @@ MouseRecord MoveTo(int x, int y) {
             static_cast<int>(65535.0 / (kScreenHeight - 1) * y)};
 }
 
-// Restores the pointer mapping that a test changed, also when the test fails.
-class X11InputDeviceTest : public X11DesktopTest {
-  protected:
-    void SetUp() override {
-        X11DesktopTest::SetUp();
-        if (!HasFatalFailure()) {
-            original_ = desktop().PointerMapping();
-        }
-    }
-    void TearDown() override {
-        if (!original_.empty()) {
-            EXPECT_TRUE(desktop().SetPointerMapping(original_));
-        }
-        X11DesktopTest::TearDown();
-    }
-
-    void SetSwapped(bool swapped) {
-        std::vector<unsigned char> map = original_;
-        for (std::size_t i = 0; i < map.size(); ++i) {
-            map[i] = static_cast<unsigned char>(i + 1);
-        }
-        if (swapped) {
-            std::swap(map[0], map[2]);
-        }
-        ASSERT_TRUE(desktop().SetPointerMapping(map));
-    }
-
-    std::vector<unsigned char> original_;
-};
+using X11InputDeviceTest = PointerMappingTest;
 
 struct ClickCase {
     const char* name;
