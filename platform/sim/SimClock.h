@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 
@@ -7,7 +8,7 @@
 
 // Simulated time: it stands still until a test advances it or the program sleeps, and a sleep
 // returns at once with the time moved on. Whoever needs to see time pass (the hosted game)
-// listens to every advance.
+// listens to every advance. The tick may be read on any thread while one thread advances it.
 class SimClock : public Clock {
   public:
     explicit SimClock(std::uint32_t startMs = 0) : nowMs_(startMs) {}
@@ -20,6 +21,6 @@ class SimClock : public Clock {
     void SetListener(std::function<void(std::uint32_t milliseconds)> listener);
 
   private:
-    std::uint32_t nowMs_;
+    std::atomic<std::uint32_t> nowMs_;
     std::function<void(std::uint32_t)> listener_;
 };

@@ -1,0 +1,184 @@
+#include "engine/CTavrelBoard.h"
+
+#include <algorithm>
+
+#include "engine/MoveSearch.h"
+#include "res/StringTable.h"
+#include "vision/CaptureScreen.h"
+#include "vision/MouseInput.h"
+
+namespace {
+
+// The game rectangle: 510 x 440 pixels whose top-left corner lies this far left of and above
+// the game origin.
+constexpr Point kOriginInGame{537, 28};
+constexpr int kGameWidth = 510;
+constexpr int kGameHeight = 440;
+
+constexpr int kEightBitColour = 8;
+// Captures showing nothing known, after which the game window is looked for anew.
+constexpr int kMissesBeforeForgetting = 10;
+
+constexpr std::uint32_t kPauseBeforePressMs = 10;
+constexpr std::uint32_t kPressMs = 5;
+constexpr std::uint32_t kPauseAfterReleaseMs = 3;
+constexpr int kDelayAfterMoveMs = 500;
+
+bool SameHint(const Move& a, const Move& b) {
+    return a.viewX == b.viewX && a.viewY == b.viewY && a.gameX == b.gameX && a.gameY == b.gameY;
+}
+
+}  // namespace
+
+CTavrelBoard::CTavrelBoard(Platform& platform) : Board(platform), boardReader_(readingTemplates_) {}
+
+CTavrelBoard::~CTavrelBoard() {
+    StopWorker(false);
+}
+
+void CTavrelBoard::ResetBoard() {
+    std::lock_guard lock(movesLock);
+    board.Reset();
+}
+
+bool CTavrelBoard::ReadBoard(const ScreenRect& gameRect) {
+    std::lock_guard lock(movesLock);
+    const auto giveUp = [&](int statusId) {
+        const bool stillThere = platform_.windows.IsValid(inputWindow);
+        SetStatusText(LoadString(stillThere ? statusId : IDS_GAME_NOT_FOUND));
+        boardVisible = false;
+        gameWindow = kNoWindow;
+        return true;
+    };
+    if (IsPrimaryButtonDown(platform_)) {
+        SetStatusText(LoadString(IDS_WAITING));
+        boardVisible = false;
+        return true;
+    }
+    CExtBitmap capture;
+    int bitsPerPixel = 0;
+    const bool captured = CaptureScreen(platform_, gameRect, capture, bitsPerPixel);
+    colourDepth = bitsPerPixel;
+    if (!captured) {
+        return giveUp(IDS_WAITING);
+    }
+    if (colourDepth == kEightBitColour) {
+        return giveUp(IDS_256_COLOURS);
+    }
+    if (CheckGameScreen(capture)) {
+        boardVisible = false;
+        ClearMoves();
+        return true;
+    }
+    if (!boardVisible) {
+        if (missCount > kMissesBeforeForgetting) {
+            gameWindow = kNoWindow;
+        }
+        return true;
+    }
+    boardReader_.ReadPlayingBoard(capture, &board);
+    return true;
+}
+
+void CTavrelBoard::GetGameRect(ScreenRect* rect) {
+    platform_.windows.OuterRect(gameWindow, rect);
+    const Point origin = screen.GetOrigin();
+    if (origin.x == 0 && origin.y == 0) {
+        return;
+    }
+    rect->left += origin.x - kOriginInGame.x;
+    rect->top += origin.y - kOriginInGame.y;
+    rect->right = rect->left + kGameWidth;
+    rect->bottom = rect->top + kGameHeight;
+}
+
+bool CTavrelBoard::FindBestMove(int* row, int* col) {
+    std::lock_guard lock(movesLock);
+    return ::FindBestMove(board, useActiveReactorOnly, row, col);
+}
+
+bool CTavrelBoard::PlayBestMove(bool refresh) {
+    nextDelay = 0;
+    if (refresh && (!EnsureGameWindow() || !RefreshBoard())) {
+        return false;
+    }
+    {
+        std::lock_guard lock(movesLock);
+        moves.clear();
+        int row = 0;
+        int col = 0;
+        if (FindBestMove(&row, &col)) {
+            moves.push_back(MakeHintMove(row, col));
+        }
+    }
+    if (!playing) {
+        return true;
+    }
+    if (!CanAct()) {
+        return false;
+    }
+    const WindowHandle input = inputWindow;
+    if (input != kNoWindow && platform_.windows.IsValid(input)) {
+        platform_.windows.BringToTop(input);
+        platform_.windows.SetForeground(input);
+    }
+    {
+        std::lock_guard lock(movesLock);
+        if (!moves.empty()) {
+            const Move move = moves.front();
+            if (!ClickMove(move)) {
+                return false;
+            }
+            // The next search starts from this pick even before the next reading shows it.
+            if (playing) {
+                board.lastRow = move.row;
+                board.lastCol = move.col;
+            }
+        }
+    }
+    lastMoveTick = platform_.clock.TickCount();
+    return true;
+}
+
+bool CTavrelBoard::ClickMove(const Move& move) {
+    const CursorPoint saved = platform_.input.CursorPosition();
+    Point p{move.gameX, move.gameY};
+    ToScreen(p);
+    MoveCursor(platform_, p.x, p.y);
+    platform_.clock.Sleep(kPauseBeforePressMs);
+    // The user took hold of the mouse meanwhile: the square is not clicked, and the cursor is
+    // left to the user.
+    if (!CanAct()) {
+        return false;
+    }
+    SecondaryDown(platform_);
+    platform_.clock.Sleep(kPressMs);
+    // A press is always released, or the button would stay down for the whole desktop.
+    SecondaryUp(platform_);
+    nextDelay = kDelayAfterMoveMs;
+    platform_.clock.Sleep(kPauseAfterReleaseMs);
+    if (CanAct()) {
+        MoveCursor(platform_, saved.x, saved.y);
+    }
+    return true;
+}
+
+void CTavrelBoard::ClearMoves() {
+    std::lock_guard lock(movesLock);
+    moves.clear();
+}
+
+void CTavrelBoard::ResetTiming() {
+    nextDelay = 0;
+    progressCount = 0;
+}
+
+void CTavrelBoard::SaveMoves() {
+    std::lock_guard lock(movesLock);
+    savedMoves = moves;
+}
+
+bool CTavrelBoard::MovesUnchanged() {
+    std::lock_guard lock(movesLock);
+    return std::ranges::equal(moves, savedMoves, SameHint);
+}

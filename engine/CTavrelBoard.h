@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Board.h"
+#include "engine/BoardReader.h"
+#include "engine/BoardState.h"
+#include "engine/DigitReader.h"
+#include "engine/Move.h"
+#include "engine/ReadingTemplates.h"
+#include "engine/ScreenRecognizer.h"
+
+// The board for the tile game: it reads the game's screens with its templates, counts the
+// finished games, searches the best square and clicks it.
+class CTavrelBoard final : public Board {
+  public:
+    explicit CTavrelBoard(Platform& platform);
+    ~CTavrelBoard() override;
+
+    std::string GetTitleSuffix() const override { return " in Tavrel"; }
+    // Back to an empty board with no last pick; reactorActive stays.
+    void ResetBoard() override;
+    bool ReadBoard(const ScreenRect& gameRect) override;
+    bool CheckGameScreen(const CExtBitmap& capture) override;
+    bool PlayBestMove(bool refresh) override;
+    void ClearMoves() override;
+    void ResetTiming() override;
+    void SaveMoves() override;
+    bool MovesUnchanged() override;
+    void GetGameRect(ScreenRect* rect) override;
+
+    // The square to pick on the last reading; false when there is none.
+    bool FindBestMove(int* row, int* col);
+
+    // Guarded by movesLock.
+    BoardState board;
+    // The hint: the last search's choice, or nothing.
+    MoveList moves;
+    MoveList savedMoves;
+
+  private:
+    enum class ResultMemory { kForget, kKeep };
+
+    // A screen that only needs time to pass.
+    bool WaitThrough(int statusId, int delayMs, ResultMemory memory);
+    // The game's end seen, on its own screen or on the score panel.
+    bool GameFinished(ScreenKind screenKind);
+    int ReadResult(const CExtBitmap& capture, ScreenKind screenKind);
+    void CountResult(int result);
+    // Clicks the square of the hint with the secondary button and puts the cursor back; false
+    // when the user took hold of the mouse before the press.
+    bool ClickMove(const Move& move);
+
+    ReadingTemplates readingTemplates_;
+    ScreenRecognizer screenRecognizer_;
+    DigitReader digitReader_;
+    BoardReader boardReader_;
+};

@@ -1,0 +1,131 @@
+// How the board acts on the game's screens other than the playing board.
+
+#include "engine/CTavrelBoard.h"
+#include "res/StringTable.h"
+#include "vision/MouseInput.h"
+
+namespace {
+
+// The play-again screen's OK button, in game coordinates.
+constexpr Point kPlayAgainButton{336, 421};
+constexpr std::uint16_t kOverlayPictureId = 5056;
+
+// The game's own end-of-game screens write the result at one of these places.
+constexpr Point kResultPlaces[] = {{308, 230}, {308, 161}, {312, 240}};
+constexpr int kScorePanelReads = 3;
+
+constexpr int kShortDelayMs = 500;
+constexpr int kLongerDelayMs = 1000;
+constexpr int kEndOfGameDelayMs = 1500;
+
+}  // namespace
+
+bool CTavrelBoard::CheckGameScreen(const CExtBitmap& capture) {
+    std::lock_guard lock(movesLock);
+    overlayShown = false;
+    const ScreenKind shown = screenRecognizer_.Recognize(
+        capture, [this] { return screen.CheckScorePanel(PanelClick::kNo) == 'X'; });
+    switch (shown) {
+        case ScreenKind::PlayAgain:
+            SetStatusText(LoadString(IDS_MONITORING_GAME));
+            ClickAt(kPlayAgainButton);
+            gameActive = false;
+            nextDelay = kShortDelayMs;
+            resultCounted = false;
+            overlayShown = true;
+            overlayPicture.LoadFromResource(kOverlayPictureId);
+            return true;
+        case ScreenKind::Lobby:
+        case ScreenKind::Screen5060:
+        case ScreenKind::Screen617:
+        case ScreenKind::PassThrough:
+            return WaitThrough(IDS_MONITORING_GAME, kShortDelayMs, ResultMemory::kForget);
+        case ScreenKind::Screen5053:
+            return WaitThrough(IDS_WAITING, kShortDelayMs, ResultMemory::kForget);
+        case ScreenKind::Screen5062:
+            return WaitThrough(IDS_MONITORING_GAME, kShortDelayMs, ResultMemory::kKeep);
+        case ScreenKind::Screen587:
+            return WaitThrough(IDS_MONITORING_GAME, kLongerDelayMs, ResultMemory::kForget);
+        case ScreenKind::GameOver:
+        case ScreenKind::ScorePanel:
+            if (!resultCounted) {
+                CountResult(ReadResult(capture, shown));
+            }
+            return GameFinished(shown);
+        case ScreenKind::PlayingBoard:
+            resultCounted = false;
+            SetStatusText(LoadString(gameEnded || autoPlay == 0 ? IDS_MONITORING : IDS_PLAYING));
+            boardVisible = true;
+            gameActive = true;
+            return false;
+        case ScreenKind::None:
+            break;
+    }
+    resultCounted = false;
+    SetStatusText(LoadString(IDS_WAITING));
+    ++missCount;
+    boardVisible = false;
+    return false;
+}
+
+bool CTavrelBoard::WaitThrough(int statusId, int delayMs, ResultMemory memory) {
+    SetStatusText(LoadString(statusId));
+    gameActive = false;
+    nextDelay = delayMs;
+    if (memory == ResultMemory::kForget) {
+        resultCounted = false;
+    }
+    return true;
+}
+
+int CTavrelBoard::ReadResult(const CExtBitmap& capture, ScreenKind screenKind) {
+    int result = 0;
+    if (screenKind == ScreenKind::GameOver) {
+        for (const Point place : kResultPlaces) {
+            result = digitReader_.ReadDigits(capture, place.x, place.y);
+            if (result != 0) {
+                break;
+            }
+        }
+        return result;
+    }
+    for (int read = 0; read < kScorePanelReads && result == 0; ++read) {
+        result = screen.ReadScore();
+    }
+    return result;
+}
+
+// A result of 0 is added as well, changing nothing, and is read again on the next capture
+// because it may be digits that were not recognised.
+void CTavrelBoard::CountResult(int result) {
+    tokensTotal += result;
+    if (result > bestScore) {
+        bestScore = result;
+    }
+    if (result > 0) {
+        ++gamesPlayed;
+        resultCounted = true;
+    }
+}
+
+bool CTavrelBoard::GameFinished(ScreenKind screenKind) {
+    SetStatusText(LoadString(IDS_MONITORING_GAME));
+    if (playing) {
+        gameEnded = true;
+    }
+    gameActive = false;
+    nextDelay = kEndOfGameDelayMs;
+    if (alwaysPlayAgain == 0) {
+        SetStatusText(LoadString(IDS_MONITORING));
+        return true;
+    }
+    ResetBoard();
+    // The panel's button starts the next game. Nothing is clicked while the user holds the
+    // primary button.
+    if (screenKind == ScreenKind::ScorePanel && autoPlay != 0 && CanAct()) {
+        screen.CheckScorePanel(PanelClick::kYes);
+    }
+    gameEnded = false;
+    nextDelay = kEndOfGameDelayMs;
+    return true;
+}

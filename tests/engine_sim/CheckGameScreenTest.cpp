@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <set>
+
+#include "res/StringTable.h"
+#include "tests/engine_sim/SimBoardFixture.h"
+
+namespace {
+
+using practice::Screen;
+
+// What CheckGameScreen does on each screen of the flow, with a result already counted, while
+// only hints are shown and with "always play again" on.
+struct ScreenCase {
+    bool handled;
+    int statusId;
+    int nextDelayMs;
+    bool keepsResult;
+};
+
+ScreenCase Expected(Screen screen) {
+    switch (screen) {
+        case Screen::Board:
+            return {false, IDS_MONITORING, 0, false};
+        case Screen::EndOfGameA:
+        case Screen::EndOfGameB:
+        case Screen::EndOfGameC:
+        case Screen::ScorePanel:
+            return {true, IDS_MONITORING_GAME, 1500, true};
+        case Screen::Results:
+            return {true, IDS_MONITORING_GAME, 500, true};
+        case Screen::Connecting:
+            return {true, IDS_WAITING, 500, false};
+        case Screen::Tips:
+            return {true, IDS_MONITORING_GAME, 1000, false};
+        default:
+            return {true, IDS_MONITORING_GAME, 500, false};
+    }
+}
+
+class CheckGameScreenTest : public SimBoardFixture {
+  protected:
+    bool Check() {
+        const CExtBitmap capture = CaptureGame();
+        return board_.CheckGameScreen(capture);
+    }
+};
+
+// Every screen of several games' flows, each captured as ReadBoard captures it.
+TEST_F(CheckGameScreenTest, EachScreenSetsItsFields) {
+    std::set<Screen> seen;
+    while (game_.GameNumber() <= 12) {
+        const Screen shown = game_.CurrentScreen();
+        SCOPED_TRACE(testing::Message()
+                     << "game " << game_.GameNumber() << ", screen " << static_cast<int>(shown));
+        const ScreenCase expected = Expected(shown);
+        board_.resultCounted = true;
+        board_.gameActive = shown != Screen::Board;
+        board_.nextDelay = 0;
+        board_.boardVisible = false;
+        board_.overlayShown = shown != Screen::PlayAgain;
+        const int missCount = board_.missCount;
+
+        EXPECT_EQ(Check(), expected.handled);
+        EXPECT_EQ(board_.StatusText(), LoadString(expected.statusId));
+        EXPECT_EQ(board_.nextDelay, expected.nextDelayMs);
+        EXPECT_EQ(board_.resultCounted, expected.keepsResult);
+        EXPECT_EQ(board_.gameActive, !expected.handled);
+        EXPECT_EQ(board_.boardVisible, !expected.handled);
+        EXPECT_EQ(board_.overlayShown, shown == Screen::PlayAgain);
+        EXPECT_EQ(board_.missCount, missCount);
+        seen.insert(shown);
+
+        // Only hints are shown, so nothing is clicked.
+        EXPECT_TRUE(sim_.input.MouseRecords().empty());
+        NextScreen();
+    }
+    EXPECT_GE(seen.size(), 12U);
+}
+
+}  // namespace
+
+namespace {
+
+class GameEndTest : public CheckGameScreenTest {
+  protected:
+    // The board as the last reading left it, to see whether a finished game resets it.
+    void MarkReading() {
+        board_.board.at(2, 3) = Cell{6, 2, true};
+        board_.board.lastRow = 1;
+    }
+    bool ReadingReset() const { return board_.board == BoardState{}; }
+};
+
+// The end-of-game screen stays for several captures, then the results and the score panel
+// follow: the game is counted once, on its own screen.
+TEST_F(GameEndTest, AResultIsCountedOnceOverSeveralCaptures) {
+    ShowScreen(Screen::EndOfGameA);
+    const int result = game_.Results().back();
+    ASSERT_GT(result, 0);
+    for (int capture = 0; capture < 3; ++capture) {
+        EXPECT_TRUE(Check());
+        sim_.clock.Advance(500);
+    }
+    ShowScreen(Screen::Results);
+    EXPECT_TRUE(Check());
+    ShowScreen(Screen::ScorePanel);
+    EXPECT_TRUE(Check());
+    EXPECT_TRUE(Check());
+    EXPECT_EQ(board_.gamesPlayed, 1);
+    EXPECT_EQ(board_.tokensTotal, result);
+    EXPECT_EQ(board_.bestScore, result);
+}
+
+// Seen only on the score panel, the result is read there; the next game's end adds to it.
+TEST_F(GameEndTest, TheScorePanelCountsAGameWhoseEndWasNotSeen) {
+    ShowScreen(Screen::ScorePanel);
+    const int first = game_.Results().back();
+    EXPECT_TRUE(Check());
+    EXPECT_TRUE(Check());
+    ShowScreen(Screen::Board);
+    EXPECT_FALSE(Check());
+    ShowScreen(Screen::ScorePanel);
+    const int second = game_.Results().back();
+    EXPECT_TRUE(Check());
+    ASSERT_GT(first, 0);
+    ASSERT_GT(second, 0);
+    EXPECT_EQ(board_.gamesPlayed, 2);
+    EXPECT_EQ(board_.tokensTotal, first + second);
+    EXPECT_EQ(board_.bestScore, std::max(first, second));
+}
+
+struct EndCase {
+    Screen screen;
+    int alwaysPlayAgain;
+    int autoPlay;
+    int statusId;
+    bool gameEnded;
+    bool readingReset;
+    Screen after;  // the screen after the check: the panel's button is pressed only in auto-play
+};
+
+const EndCase kEndCases[] = {
+    {Screen::EndOfGameA, 0, 1, IDS_MONITORING, true, false, Screen::EndOfGameA},
+    {Screen::EndOfGameA, 1, 1, IDS_MONITORING_GAME, false, true, Screen::EndOfGameA},
+    {Screen::ScorePanel, 0, 1, IDS_MONITORING, true, false, Screen::ScorePanel},
+    {Screen::ScorePanel, 1, 0, IDS_MONITORING_GAME, false, true, Screen::ScorePanel},
+    {Screen::ScorePanel, 1, 1, IDS_MONITORING_GAME, false, true, Screen::PlayAgain},
+};
+
+TEST_F(GameEndTest, AlwaysPlayAgainRestartsOrLeavesTheGameEnded) {
+    for (const EndCase& c : kEndCases) {
+        SCOPED_TRACE(testing::Message()
+                     << "screen " << static_cast<int>(c.screen) << ", always play again "
+                     << c.alwaysPlayAgain << ", auto-play " << c.autoPlay);
+        ShowScreen(c.screen);
+        if (c.screen == Screen::EndOfGameA) {
+            // The end-of-game screen has three looks; any of them will do.
+            while (game_.CurrentScreen() != Screen::EndOfGameA &&
+                   game_.CurrentScreen() != Screen::EndOfGameB &&
+                   game_.CurrentScreen() != Screen::EndOfGameC) {
+                NextScreen();
+            }
+        }
+        const Screen shown = game_.CurrentScreen();
+        board_.alwaysPlayAgain = c.alwaysPlayAgain;
+        board_.autoPlay = c.autoPlay;
+        board_.playing = true;
+        board_.gameEnded = false;
+        MarkReading();
+        const CursorPoint user{3, 1000};
+        sim_.input.PlaceCursor(user);
+
+        EXPECT_TRUE(Check());
+        EXPECT_EQ(board_.StatusText(), LoadString(c.statusId));
+        EXPECT_EQ(board_.gameEnded, c.gameEnded);
+        EXPECT_EQ(board_.nextDelay, 1500);
+        EXPECT_FALSE(board_.gameActive);
+        EXPECT_EQ(ReadingReset(), c.readingReset);
+        EXPECT_EQ(game_.CurrentScreen(), c.after == c.screen ? shown : c.after);
+        EXPECT_EQ(sim_.input.CursorPosition(), user);
+        NextScreen();
+        ShowScreen(Screen::Board);
+    }
+}
+
+// The playing board shows "Playing" only while auto-play runs and the game has not ended.
+TEST_F(GameEndTest, PlayingBoardStatus) {
+    struct Case {
+        int autoPlay;
+        bool gameEnded;
+        int statusId;
+    };
+    const Case cases[] = {
+        {0, false, IDS_MONITORING},
+        {1, false, IDS_PLAYING},
+        {1, true, IDS_MONITORING},
+        {0, true, IDS_MONITORING},
+    };
+    for (const Case& c : cases) {
+        board_.autoPlay = c.autoPlay;
+        board_.gameEnded = c.gameEnded;
+        EXPECT_FALSE(Check());
+        EXPECT_EQ(board_.StatusText(), LoadString(c.statusId));
+        EXPECT_TRUE(board_.boardVisible);
+        EXPECT_TRUE(board_.gameActive);
+    }
+}
+
+// The play-again screen is clicked through only while playing; its overlay picture is loaded.
+TEST_F(GameEndTest, PlayAgainIsClickedOnlyWhilePlaying) {
+    ShowScreen(Screen::PlayAgain);
+    EXPECT_TRUE(Check());
+    EXPECT_EQ(game_.CurrentScreen(), Screen::PlayAgain);
+    EXPECT_TRUE(board_.overlayShown);
+    EXPECT_EQ(board_.overlayPicture.GetSize().width, 35);
+    EXPECT_EQ(board_.overlayPicture.GetSize().height, 31);
+
+    board_.playing = true;
+    const CursorPoint user{1200, 10};
+    sim_.input.PlaceCursor(user);
+    EXPECT_TRUE(Check());
+    EXPECT_NE(game_.CurrentScreen(), Screen::PlayAgain);
+    EXPECT_EQ(sim_.input.CursorPosition(), user);
+    // The overlay is shown again right after the click.
+    EXPECT_TRUE(board_.overlayShown);
+}
+
+// A capture of something else counts a miss; from the eleventh on, ReadBoard forgets the window.
+TEST_F(GameEndTest, UnknownScreensAreCountedAndFinallyForgetTheWindow) {
+    const ScreenRect elsewhere{700, 740, 1210, 1180};
+    ASSERT_NE(board_.gameWindow, kNoWindow);
+    for (int miss = 1; miss <= 10; ++miss) {
+        board_.resultCounted = true;
+        EXPECT_TRUE(board_.ReadBoard(elsewhere));
+        EXPECT_EQ(board_.missCount, miss);
+        EXPECT_FALSE(board_.boardVisible);
+        EXPECT_FALSE(board_.resultCounted);
+        EXPECT_EQ(board_.StatusText(), LoadString(IDS_WAITING));
+        EXPECT_NE(board_.gameWindow, kNoWindow);
+    }
+    EXPECT_TRUE(board_.ReadBoard(elsewhere));
+    EXPECT_EQ(board_.missCount, 11);
+    EXPECT_EQ(board_.gameWindow, kNoWindow);
+}
+
+}  // namespace
