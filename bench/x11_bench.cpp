@@ -1,6 +1,7 @@
 // Screen capture on X11: the game rectangle and a whole page window, with shared memory and
-// with plain requests, beside a memcpy of the same bytes as the floor. The benchmark starts its
-// own X server with a practice page on it.
+// with plain requests, beside a memcpy of the same bytes as the floor. Then one full refresh of
+// the board and its parts (bench/BoardRefresh.h) over a practice page in a window that openbox
+// manages, as the program meets the game on a desktop. The benchmark starts its own X servers.
 
 #include <benchmark/benchmark.h>
 
@@ -9,9 +10,12 @@
 #include <memory>
 #include <vector>
 
+#include "bench/BoardRefresh.h"
+#include "engine/CTavrelBoard.h"
 #include "platform/x11/X11Platform.h"
 #include "tools/x11/TestWindow.h"
 #include "tools/x11/XvfbServer.h"
+#include "vision/LocatorState.h"
 
 namespace {
 
@@ -19,6 +23,15 @@ std::unique_ptr<XvfbServer> server;
 std::unique_ptr<TestWindow> window;
 std::unique_ptr<X11Platform> sharedMemory;
 std::unique_ptr<X11Platform> plainRequests;
+
+// The desktop of the refresh figures: a server with openbox, the practice page in a window, and
+// a board that has located the game there.
+std::unique_ptr<XvfbServer> gameServer;
+std::unique_ptr<TestWindow> gameWindow;
+std::unique_ptr<X11Platform> gamePlatform;
+std::unique_ptr<CTavrelBoard> board;
+
+constexpr int kLocatingPasses = 20;
 
 // The page window's client area sits at (0, 0): the window is undecorated there.
 ScreenRect Area(const benchmark::State& state) {
@@ -67,6 +80,27 @@ BENCHMARK(BM_Memcpy)->Apply(Sizes);
 BENCHMARK(BM_CaptureSharedMemory)->Apply(Sizes);
 BENCHMARK(BM_CapturePlainRequests)->Apply(Sizes);
 
+void BM_X11FullRefresh(benchmark::State& state) {
+    BenchFullRefresh(state, *board);
+}
+
+void BM_X11RefreshBoard(benchmark::State& state) {
+    BenchRefreshBoard(state, *board);
+}
+
+void BM_X11ReadBoard(benchmark::State& state) {
+    BenchReadBoard(state, *board);
+}
+
+void BM_X11FindBestMove(benchmark::State& state) {
+    BenchFindBestMove(state, *board);
+}
+
+BENCHMARK(BM_X11FullRefresh);
+BENCHMARK(BM_X11RefreshBoard);
+BENCHMARK(BM_X11ReadBoard);
+BENCHMARK(BM_X11FindBestMove);
+
 bool StartDesktop() {
     std::string error;
     server = XvfbServer::Start(XvfbOptions().WithoutWindowManager(), &error);
@@ -87,15 +121,44 @@ bool StartDesktop() {
     return true;
 }
 
+bool StartGameDesktop() {
+    std::string error;
+    gameServer = XvfbServer::Start(XvfbOptions{}, &error);
+    if (gameServer) {
+        gameWindow =
+            TestWindow::Start(gameServer->display(), TestWindowOptions().At(60, 40), &error);
+    }
+    if (gameWindow) {
+        gamePlatform =
+            X11Platform::Open({gameServer->display(), CaptureMethod::SharedMemory}, &error);
+    }
+    if (!gamePlatform) {
+        std::fprintf(stderr, "x11_bench: %s\n", error.c_str());
+        return false;
+    }
+    ResetLocator();
+    board = std::make_unique<CTavrelBoard>(gamePlatform->platform());
+    board->EnsureGameWindow();
+    for (int pass = 0; pass < kLocatingPasses && !Locator().calibrated; ++pass) {
+        board->screen.LocateGame();
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv) || !StartDesktop()) {
+    if (benchmark::ReportUnrecognizedArguments(argc, argv) || !StartDesktop() ||
+        !StartGameDesktop()) {
         return 1;
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    board.reset();
+    gamePlatform.reset();
+    gameWindow.reset();
+    gameServer.reset();
     sharedMemory.reset();
     plainRequests.reset();
     window.reset();

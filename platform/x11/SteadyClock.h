@@ -8,6 +8,8 @@ class SteadyClock : public Clock {
   public:
     // Milliseconds of std::chrono::steady_clock, cut to 32 bits.
     std::uint32_t TickCount() const override;
+    // std::chrono::system_clock in whole seconds.
+    std::int64_t WallSeconds() const override;
     // Blocks the calling thread (std::this_thread::sleep_for).
     void Sleep(std::uint32_t milliseconds) override;
 };

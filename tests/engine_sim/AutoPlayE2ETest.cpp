@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <numeric>
@@ -11,21 +11,23 @@
 #include <string>
 #include <vector>
 
+#include "app/AutoPlayController.h"
 #include "engine/CTavrelBoard.h"
 #include "platform/sim/SimBrowser.h"
 #include "platform/sim/SimSystem.h"
 #include "practice/PracticeLayout.h"
 #include "practice/SquareHit.h"
+#include "settings/ProgramOptions.h"
+#include "tests/engine_sim/SimDialog.h"
 #include "vision/LocatorState.h"
 #include "vision/Snapshot.h"
 
 namespace {
 
-constexpr int kGamesToPlay = 20;
-// The simulated user takes hold of the primary button for a while now and then.
+// The simulated user takes hold of the primary button for a moment now and then.
 constexpr std::uint32_t kHoldEveryMs = 17000;
 constexpr std::uint32_t kHoldFromMs = 5000;
-constexpr std::uint32_t kHoldForMs = 1300;
+constexpr std::uint32_t kHoldForMs = 500;
 
 bool IsPress(std::uint32_t flags) {
     return (flags & (kMouseLeftDown | kMouseRightDown | kMouseMiddleDown)) != 0;
@@ -35,13 +37,14 @@ bool IsRelease(std::uint32_t flags) {
 }
 
 // The simulated mouse and keyboard as the test watches them. Every record is judged against the
-// game as it is at the moment the record arrives, then passed on. It runs on the worker's
-// thread, as the simulated time and the game do.
+// game as it is at the moment the record arrives, then passed on, with the simulated desktop
+// locked.
 class WatchedInput : public InputDevice {
   public:
     WatchedInput(SimSystem& sim, SimBrowser& browser) : sim_(sim), browser_(browser) {}
 
     void SendMouse(const MouseRecord& record) override {
+        std::lock_guard lock(sim_.mutex);
         const bool completesPress = pressOpen_ && IsRelease(record.flags);
         if (userHolding_ && !completesPress) {
             Fail("mouse input while the user holds the primary button");
@@ -71,16 +74,19 @@ class WatchedInput : public InputDevice {
         sim_.input.SendMouse(record);
     }
     void SendKey(const KeyRecord& record) override {
+        std::lock_guard lock(sim_.mutex);
         if (userHolding_) {
             Fail("key input while the user holds the primary button");
         }
         sim_.input.SendKey(record);
     }
-    bool IsButtonDown(int virtualKey) const override { return sim_.input.IsButtonDown(virtualKey); }
-    bool ButtonsSwapped() const override { return sim_.input.ButtonsSwapped(); }
-    CursorPoint CursorPosition() const override { return sim_.input.CursorPosition(); }
+    bool IsButtonDown(int virtualKey) const override {
+        return sim_.platform.input.IsButtonDown(virtualKey);
+    }
+    bool ButtonsSwapped() const override { return sim_.platform.input.ButtonsSwapped(); }
+    CursorPoint CursorPosition() const override { return sim_.platform.input.CursorPosition(); }
 
-    // The user takes hold of the primary button, or lets go of it.
+    // The user takes hold of the primary button, or lets go of it; with the desktop locked.
     void Hold(bool held) {
         if (held == userHolding_) {
             return;
@@ -147,6 +153,13 @@ class WatchedInput : public InputDevice {
     std::optional<CursorPoint> clickFrom_;
 };
 
+// The number of games to play: 20, or fewer where TAVRELIX_E2E_GAMES says so (the build under
+// ThreadSanitizer runs many times slower).
+int GamesToPlay() {
+    const char* games = std::getenv("TAVRELIX_E2E_GAMES");
+    return games != nullptr && std::atoi(games) > 0 ? std::atoi(games) : 20;
+}
+
 class AutoPlayE2E : public testing::Test {
   protected:
     void SetUp() override { ResetLocator(); }
@@ -156,10 +169,12 @@ class AutoPlayE2E : public testing::Test {
     }
 };
 
-// The worker plays game after game of the practice game in a browser among other windows, with
-// "always play again" on, while the user now and then holds the primary button. It is stopped
-// once the board of the game after the twentieth shows.
-TEST_F(AutoPlayE2E, PlaysTwentyGamesToTheirEnd) {
+// Start plays game after game of the practice game in a browser among other windows, with
+// "always play again" on, while the user now and then holds the primary button for a moment.
+// Once the board of the game after the last one shows, the user holds the button still, and
+// auto-play ends three seconds later.
+TEST_F(AutoPlayE2E, StartPlaysGamesToTheirEnd) {
+    const int gamesToPlay = GamesToPlay();
     SimSystem sim;
     sim.desktop.Add(std::make_unique<SimWindow>("Editor", "notes.txt - Editor",
                                                 ScreenRect{300, 200, 1200, 900}, 0xF0F0F0));
@@ -173,71 +188,76 @@ TEST_F(AutoPlayE2E, PlaysTwentyGamesToTheirEnd) {
     sim.desktop.SetForeground(browser.Handle());
 
     WatchedInput input(sim, browser);
-    Platform platform{sim.desktop, sim.screen, input, sim.clock};
+    Platform platform{sim.platform.windows, sim.platform.screen, input, sim.clock};
     const CursorPoint userCursor{1234, 567};
     sim.input.PlaceCursor(userCursor);
 
-    std::mutex doneMutex;
-    std::condition_variable doneSignal;
-    bool done = false;
-    std::uint32_t finishedAtMs = 0;
+    CTavrelBoard board(platform);
+    board.alwaysPlayAgain = 1;
+    ProgramOptions options;
+    options.PlaySpeed = 500;
+    options.AlwaysPlayAgain = 1;
+    SimDialog dialog(sim);
+    AutoPlayController controller(board, options, dialog, platform);
+    dialog.Attach(controller, board);
+    controller.StartMonitoring();
+
     const std::uint32_t startMs = sim.clock.TickCount();
-    sim.clock.SetListener([&](std::uint32_t milliseconds) {
-        sim.desktop.TimePassed(milliseconds);
+    std::optional<std::uint32_t> finishedAtMs;
+    // Runs with the simulated desktop locked.
+    dialog.OnTimePassed([&] {
         const practice::PracticeGame& game = browser.Game();
-        const bool finished = game.Results().size() >= kGamesToPlay &&
-                              game.CurrentScreen() == practice::Screen::Board;
-        const std::uint32_t sinceHoldMs = (sim.clock.TickCount() - startMs) % kHoldEveryMs;
-        // Once finished the user keeps the button, so the game stands still until the stop.
-        input.Hold(finished ||
-                   (sinceHoldMs >= kHoldFromMs && sinceHoldMs < kHoldFromMs + kHoldForMs));
-        if (finished) {
-            std::lock_guard lock(doneMutex);
-            if (!done) {
-                finishedAtMs = sim.clock.TickCount();
-            }
-            done = true;
-            doneSignal.notify_all();
+        if (!finishedAtMs && static_cast<int>(game.Results().size()) >= gamesToPlay &&
+            game.CurrentScreen() == practice::Screen::Board) {
+            finishedAtMs = sim.clock.TickCount();
         }
+        const std::uint32_t sinceHoldMs = (sim.clock.TickCount() - startMs) % kHoldEveryMs;
+        input.Hold(finishedAtMs.has_value() ||
+                   (sinceHoldMs >= kHoldFromMs && sinceHoldMs < kHoldFromMs + kHoldForMs));
     });
 
-    CTavrelBoard board(platform);
-    board.autoPlay = 1;
-    board.alwaysPlayAgain = 1;
-    board.movePeriod = 500;
     const auto realStart = std::chrono::steady_clock::now();
-    board.StartWorker();
-    {
-        std::unique_lock lock(doneMutex);
-        // A guard against a worker that never gets there, not a speed goal.
-        doneSignal.wait_for(lock, std::chrono::minutes(10), [&] { return done; });
-    }
+    dialog.Command([&] { controller.OnStartStop(); });
+    ASSERT_TRUE(controller.Running());
+    const bool stopped =
+        dialog.RunFor(gamesToPlay * 120'000U, [&] { return !controller.Running(); });
+    dialog.Release();
     board.StopWorker(true);
     const auto realMs = std::chrono::duration_cast<std::chrono::milliseconds>(
                             std::chrono::steady_clock::now() - realStart)
                             .count();
-    // The simulated time until the twentieth game was over; afterwards the worker only waits.
-    const std::uint32_t simulatedMs = finishedAtMs - startMs;
-    ASSERT_TRUE(done) << "games finished: " << browser.Game().Results().size();
+    const auto lock = sim.Lock();
+    ASSERT_TRUE(finishedAtMs.has_value())
+        << "games finished: " << browser.Game().Results().size() << ", auto-play "
+        << (stopped ? "ended" : "still ran") << " at " << sim.clock.TickCount() - startMs
+        << " ms, status " << dialog.statusHistory.back();
+    ASSERT_TRUE(stopped);
+    // Auto-play ended because the user held the button still for three seconds.
+    const std::uint32_t endedAtMs = sim.clock.TickCount();
+    EXPECT_GE(endedAtMs - *finishedAtMs, 3000U);
+    EXPECT_LE(endedAtMs - *finishedAtMs, 6000U);
     EXPECT_FALSE(board.WorkerRunning());
+    EXPECT_EQ(dialog.startStopCaption, "Start");
+    EXPECT_EQ(dialog.lines[1], "");
 
     const practice::PracticeGame& game = browser.Game();
     const std::vector<int>& results = game.Results();
     // Every game was played to its end: each one before the current board has a result.
     EXPECT_EQ(static_cast<int>(results.size()), game.GameNumber() - 1);
-    EXPECT_GE(results.size(), static_cast<std::size_t>(kGamesToPlay));
+    EXPECT_GE(static_cast<int>(results.size()), gamesToPlay);
+    std::lock_guard boardLock(board.movesLock);
     EXPECT_EQ(board.gamesPlayed, std::ranges::count_if(results, [](int r) { return r > 0; }));
     EXPECT_EQ(board.tokensTotal, std::accumulate(results.begin(), results.end(), 0));
     EXPECT_EQ(board.bestScore, *std::ranges::max_element(results));
 
     EXPECT_TRUE(input.failures.empty()) << input.failures.front();
     EXPECT_GT(input.squareClicks, 0);
-    EXPECT_GE(input.buttonClicks, 2 * kGamesToPlay);
+    EXPECT_GE(input.buttonClicks, 2 * gamesToPlay);
     if (input.restoresLeftToTheUser == 0) {
         EXPECT_EQ(sim.input.CursorPosition(), userCursor);
     }
     std::printf("%zu games, %d square clicks, %d button clicks, %u ms simulated in %lld ms\n",
-                results.size(), input.squareClicks, input.buttonClicks, simulatedMs,
+                results.size(), input.squareClicks, input.buttonClicks, *finishedAtMs - startMs,
                 static_cast<long long>(realMs));
 }
 

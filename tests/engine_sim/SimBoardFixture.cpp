@@ -1,6 +1,6 @@
 #include "tests/engine_sim/SimBoardFixture.h"
 
-#include "practice/PracticeLayout.h"
+#include "tests/engine_sim/PracticeDriver.h"
 #include "vision/CaptureScreen.h"
 #include "vision/LocatorState.h"
 #include "vision/Snapshot.h"
@@ -8,13 +8,6 @@
 namespace {
 
 constexpr int kLocatingPasses = 8;
-constexpr int kScreenStepMs = 100;
-
-// The page point in the middle of a game rectangle.
-practice::Point PageCentre(const practice::Rect& inGame) {
-    return {practice::kGameInPage.x + (inGame.left + inGame.right) / 2,
-            practice::kGameInPage.y + (inGame.top + inGame.bottom) / 2};
-}
 
 }  // namespace
 
@@ -51,34 +44,11 @@ CExtBitmap SimBoardFixture::CaptureGame() {
 }
 
 void SimBoardFixture::NextScreen() {
-    using practice::Screen;
-    const Screen before = game_.CurrentScreen();
-    const int gameNumber = game_.GameNumber();
-    while (game_.CurrentScreen() == before && game_.GameNumber() == gameNumber) {
-        switch (before) {
-            case Screen::Board: {
-                const practice::RowCol pick = game_.Rules().LegalPicks().front();
-                const practice::Point top = practice::SquareTop(pick.row, pick.col);
-                game_.SecondaryClick(
-                    {practice::kGameInPage.x + top.x, practice::kGameInPage.y + top.y + 35});
-                break;
-            }
-            case Screen::ScorePanel:
-                game_.PrimaryClick(PageCentre(practice::ScorePanelButton()));
-                break;
-            case Screen::PlayAgain:
-                game_.PrimaryClick(PageCentre(practice::OkButton()));
-                break;
-            default:
-                sim_.clock.Advance(kScreenStepMs);
-        }
-    }
+    NextGameScreen(game_, sim_.clock);
 }
 
 void SimBoardFixture::ShowScreen(practice::Screen screen) {
-    while (game_.CurrentScreen() != screen) {
-        NextScreen();
-    }
+    ShowGameScreen(game_, sim_.clock, screen);
 }
 
 CursorPoint SimBoardFixture::PageToScreen(practice::Point page) const {

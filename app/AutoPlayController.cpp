@@ -1,0 +1,275 @@
+#include "app/AutoPlayController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+
+#include "app/ControllerIds.h"
+#include "app/PlayTime.h"
+#include "res/StringTable.h"
+#include "vision/MouseInput.h"
+
+namespace {
+
+constexpr int kSupervisePeriodMs = 200;
+constexpr int kElapsedPeriodMs = 1000;
+constexpr int kMonitorPeriodMs = 1500;
+constexpr int kKeepInFrontPeriodMs = 5000;
+constexpr int kPlayHintFollowUpExtraMs = 600;
+constexpr int kPlayHintRetryMs = 300;
+constexpr int kPlayHintRetries = 10;
+constexpr int kShownHintExtraMs = 2000;
+// A move played this recently leaves the monitoring step without a reading.
+constexpr std::uint32_t kMinimumSinceMoveMs = 900;
+
+constexpr std::uint32_t kInterruptHoldMs = 3000;
+constexpr float kInterruptSlackPixels = 15.0F;
+
+constexpr int kStatusLine = 0;
+constexpr int kTimeLine = 1;
+
+constexpr std::array<int, 4> kStopPictures{70, 71, 72, 73};
+constexpr std::array<int, 4> kStartPictures{56, 54, 55, 57};
+
+}  // namespace
+
+AutoPlayController::AutoPlayController(Board& board, const ProgramOptions& options,
+                                       ControllerHost& host, Platform& platform)
+    : board_(board), options_(options), host_(host), platform_(platform) {}
+
+void AutoPlayController::StartMonitoring() {
+    host_.SetTimer(kMonitorTimer, kMonitorPeriodMs);
+    host_.SetTimer(kKeepInFrontTimer, kKeepInFrontPeriodMs);
+}
+
+void AutoPlayController::OnStartStop() {
+    if (running) {
+        Stop();
+    } else {
+        Start();
+    }
+}
+
+void AutoPlayController::Start() {
+    host_.SetBusy(true);
+    host_.EnableButton(kShowHintButton, false);
+    host_.EnableButton(kPlayHintButton, false);
+    startTime = platform_.clock.WallSeconds();
+    board_.movePeriod = options_.PlaySpeed;
+    board_.autoPlay = 1;
+    host_.SetTimer(kSuperviseTimer, kSupervisePeriodMs);
+    host_.SetTimer(kElapsedTimer, kElapsedPeriodMs);
+    ShowElapsedTime();
+    Supervise();
+    host_.EnableButton(kStartStopButton, false);
+    board_.StartWorker();
+    host_.SetStartStopFace("Stop", kStopPictures);
+    host_.EnableButton(kStartStopButton, true);
+    host_.SetBusy(false);
+    running = true;
+}
+
+void AutoPlayController::Stop() {
+    host_.SetBusy(true);
+    host_.KillTimer(kSuperviseTimer);
+    host_.KillTimer(kElapsedTimer);
+    host_.KillTimer(kPlayHintFollowUpTimer);
+    board_.autoPlay = 0;
+    host_.EnableButton(kStartStopButton, false);
+    board_.StopWorker(true);
+    host_.EnableButton(kStartStopButton, true);
+    host_.SetStartStopFace("Start", kStartPictures);
+    host_.SetLineText(kTimeLine, "");
+    host_.EnableButton(kShowHintButton, true);
+    host_.EnableButton(kPlayHintButton, true);
+    // The status text itself stays; the next monitoring step shows it again.
+    host_.SetLineText(kStatusLine, LoadString(IDS_MONITORING));
+    host_.SetBusy(false);
+    running = false;
+}
+
+void AutoPlayController::OnTimer(int id) {
+    switch (id) {
+        case kSuperviseTimer:
+            Supervise();
+            break;
+        case kElapsedTimer:
+            ShowElapsedTime();
+            break;
+        case kPlayHintFollowUpTimer:
+            FollowUpPlayHint();
+            break;
+        case kShownHintTimer:
+            EndShownHint();
+            break;
+        case kMonitorTimer:
+            Monitor();
+            break;
+        case kKeepInFrontTimer:
+            KeepGameInFront();
+            break;
+        default:
+            break;
+    }
+}
+
+void AutoPlayController::RefreshView() {
+    host_.RedrawBoardView();
+    ShowStatus();
+}
+
+void AutoPlayController::ShowStatus() {
+    host_.SetLineText(kStatusLine, board_.StatusText());
+}
+
+bool AutoPlayController::BoardVisible() {
+    std::lock_guard lock(board_.movesLock);
+    return board_.boardVisible;
+}
+
+// The checks run only after the worker has finished an iteration since the last step, so each
+// iteration is looked at once.
+void AutoPlayController::Supervise() {
+    if (board_.progressCount.exchange(0) > 0) {
+        RefreshView();
+        const WindowHandle input = board_.inputWindow;
+        if (board_.gameEnded && board_.alwaysPlayAgain == 0) {
+            Stop();
+            board_.gameEnded = false;
+        } else if (!platform_.windows.IsValid(input) || !platform_.windows.IsVisible(input) ||
+                   platform_.windows.IsMinimised(input)) {
+            Stop();
+            board_.gameEnded = false;
+        } else if (UserInterrupts()) {
+            Stop();
+            board_.gameEnded = false;
+        }
+    }
+    ShowStatus();
+}
+
+bool AutoPlayController::UserInterrupts() {
+    const std::uint32_t now = platform_.clock.TickCount();
+    if (!interruptTickSet) {
+        interruptTick = now;
+        interruptTickSet = true;
+    }
+    if (!IsPrimaryButtonDown(platform_)) {
+        interruptTick = now;
+        return false;
+    }
+    const CursorPoint cursor = platform_.input.CursorPosition();
+    const auto dx = static_cast<float>(cursor.x - interruptRef.x);
+    const auto dy = static_cast<float>(cursor.y - interruptRef.y);
+    if (std::sqrt(dx * dx + dy * dy) > kInterruptSlackPixels) {
+        interruptRef = cursor;
+        interruptTick = now;
+    }
+    return now - interruptTick >= kInterruptHoldMs;
+}
+
+void AutoPlayController::ShowElapsedTime() {
+    const std::int64_t now = platform_.clock.WallSeconds();
+    host_.SetLineText(kTimeLine, FormatElapsed(now - startTime));
+    const std::optional<std::int64_t> limit = PlayTimeLimitSeconds(options_.PlayTime);
+    if (limit && startTime + *limit <= now) {
+        Stop();
+    }
+}
+
+void AutoPlayController::FollowUpPlayHint() {
+    if (MayReadGame() && board_.RefreshBoard()) {
+        RefreshView();
+    }
+    host_.KillTimer(kPlayHintFollowUpTimer);
+    ShowStatus();
+    if (!BoardVisible()) {
+        ++hintRetries;
+        if (hintRetries <= kPlayHintRetries) {
+            host_.SetTimer(kPlayHintFollowUpTimer, kPlayHintRetryMs);
+        }
+        ShowStatus();
+        return;
+    }
+    if (options_.AlwaysHint != 0 && !(board_.gameEnded && board_.autoPlay != 0)) {
+        OnShowHint();
+    }
+}
+
+void AutoPlayController::EndShownHint() {
+    if (options_.AlwaysHint == 0) {
+        board_.showHints = false;
+        RefreshView();
+    }
+    host_.KillTimer(kShownHintTimer);
+}
+
+void AutoPlayController::Monitor() {
+    if (board_.autoPlay != 0) {
+        RefreshView();
+        return;
+    }
+    if (!board_.EnsureGameWindow()) {
+        ShowStatus();
+        return;
+    }
+    const std::uint32_t sinceMove = platform_.clock.TickCount() - board_.lastMoveTick;
+    if (sinceMove > std::max<std::uint32_t>(kMinimumSinceMoveMs, board_.nextDelay)) {
+        board_.SaveMoves();
+        board_.playing = false;
+        if (board_.PlayBestMove(true) && options_.AlwaysHint != 0 && !board_.MovesUnchanged()) {
+            board_.showHints = true;
+            RefreshView();
+            host_.KillTimer(kShownHintTimer);
+            host_.SetTimer(kShownHintTimer, board_.nextDelay + kShownHintExtraMs);
+        }
+    }
+    RefreshView();
+}
+
+void AutoPlayController::KeepGameInFront() {
+    const WindowHandle input = board_.inputWindow;
+    if (board_.autoPlay != 0 && board_.CanAct() && input != kNoWindow &&
+        platform_.windows.IsValid(input)) {
+        platform_.windows.BringToTop(input);
+        platform_.windows.SetForeground(input);
+    }
+}
+
+void AutoPlayController::OnShowHint() {
+    hintRetries = 0;
+    board_.showHints = true;
+    // While the worker plays, its own readings keep the hint current; this thread neither
+    // reads nor turns its clicking off.
+    if (MayReadGame()) {
+        board_.playing = false;
+        const bool found = board_.PlayBestMove(true);
+        RefreshView();
+        if (!found) {
+            ShowStatus();
+        }
+    } else {
+        RefreshView();
+    }
+    host_.SetTimer(kShownHintTimer, board_.nextDelay + kShownHintExtraMs);
+}
+
+void AutoPlayController::OnPlayHint() {
+    if (!MayReadGame()) {
+        return;
+    }
+    if (!BoardVisible()) {
+        board_.gameWindow = kNoWindow;
+    }
+    hintRetries = 0;
+    board_.playing = true;
+    if (board_.PlayBestMove(true)) {
+        if (options_.AlwaysHint == 0) {
+            board_.ClearMoves();
+        }
+        RefreshView();
+        host_.SetTimer(kPlayHintFollowUpTimer, board_.nextDelay + kPlayHintFollowUpExtraMs);
+    } else {
+        ShowStatus();
+    }
+}

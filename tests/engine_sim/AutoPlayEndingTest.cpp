@@ -1,0 +1,198 @@
+// Every way auto-play ends runs the same Stop step and leaves the controller monitoring.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <utility>
+
+#include "app/ControllerIds.h"
+#include "tests/engine_sim/ControllerFixture.h"
+
+namespace {
+
+constexpr std::uint32_t kPlayBeforeMs = 4000;
+
+enum class Ending { StopCommand, GameOverWithoutPlayAgain, Minimised, Hidden, Closed };
+
+struct EndingCase {
+    Ending ending;
+    const char* name;
+};
+
+class AutoPlayEnding : public ControllerFixture, public testing::WithParamInterface<EndingCase> {};
+
+TEST_P(AutoPlayEnding, LeavesTheControllerMonitoring) {
+    const Ending ending = GetParam().ending;
+    if (ending == Ending::GameOverWithoutPlayAgain) {
+        board_.alwaysPlayAgain = 0;
+    }
+    StartAutoPlay();
+    EXPECT_FALSE(dialog_.buttonsEnabled[kShowHintButton]);
+    EXPECT_FALSE(dialog_.buttonsEnabled[kPlayHintButton]);
+    EXPECT_EQ(dialog_.startStopCaption, "Stop");
+    EXPECT_EQ(dialog_.lines[1], "00:00:00");
+    ASSERT_FALSE(RunUntilStopped(kPlayBeforeMs)) << "auto-play ended by itself";
+    const int picksBefore = [&] {
+        std::lock_guard lock(sim_.mutex);
+        return game_.Rules().State().picks;
+    }();
+    EXPECT_GT(picksBefore, 0);
+
+    const std::size_t mark = dialog_.statusHistory.size();
+    const WindowHandle browser = browser_.Handle();
+    const auto changeBrowser = [&](const std::function<void(SimWindow&)>& change) {
+        dialog_.Command([&] {
+            std::lock_guard lock(sim_.mutex);
+            change(*sim_.desktop.Find(browser));
+        });
+    };
+    switch (ending) {
+        case Ending::StopCommand: {
+            const std::uint32_t requestedAt = sim_.clock.TickCount();
+            StopCommand();
+            EXPECT_LE(sim_.clock.TickCount() - requestedAt, 3000U);
+            EXPECT_EQ(dialog_.lines[0], "Monitoring game");
+            break;
+        }
+        case Ending::GameOverWithoutPlayAgain:
+            // A whole game takes well under ten minutes.
+            ASSERT_TRUE(RunUntilStopped(600'000));
+            {
+                std::lock_guard lock(sim_.mutex);
+                EXPECT_EQ(game_.Results().size(), 1U);
+            }
+            EXPECT_FALSE(board_.gameEnded);
+            break;
+        case Ending::Minimised:
+            changeBrowser([](SimWindow& window) { window.SetMinimised(true); });
+            break;
+        case Ending::Hidden:
+            changeBrowser([](SimWindow& window) { window.SetVisible(false); });
+            break;
+        case Ending::Closed:
+            dialog_.Command([&] {
+                std::lock_guard lock(sim_.mutex);
+                sim_.desktop.Close(browser);
+            });
+            break;
+    }
+    // The stop comes at the supervision step after the worker's next iteration.
+    EXPECT_TRUE(RunUntilStopped(3000));
+    ExpectMonitoringState(mark);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryWay, AutoPlayEnding,
+    testing::Values(EndingCase{Ending::StopCommand, "StopCommand"},
+                    EndingCase{Ending::GameOverWithoutPlayAgain, "GameOverWithoutPlayAgain"},
+                    EndingCase{Ending::Minimised, "Minimised"},
+                    EndingCase{Ending::Hidden, "Hidden"}, EndingCase{Ending::Closed, "Closed"}),
+    [](const testing::TestParamInfo<EndingCase>& info) { return std::string(info.param.name); });
+
+// The user holds the primary button from a moment on; how they move the cursor meanwhile.
+struct HoldCase {
+    const char* name;
+    // Every two seconds of holding the cursor jumps this far to the right.
+    int jumpPixels;
+    // The button is held for one second of every three only.
+    bool letsGo;
+    bool stops;
+};
+
+class UserInterrupt : public ControllerFixture, public testing::WithParamInterface<HoldCase> {};
+
+// Only a button held still for three seconds ends auto-play: a cursor that moves more than 15
+// pixels, or a button let go, starts the three seconds again. The rule looks at the button
+// once per worker iteration, so the button is let go long enough to be seen.
+TEST_P(UserInterrupt, NeedsTheButtonHeldStillForThreeSeconds) {
+    const HoldCase hold = GetParam();
+    const CursorPoint base{700, 500};
+    const std::uint32_t holdFrom = sim_.clock.TickCount() + kPlayBeforeMs;
+    dialog_.OnTimePassed([=, this] {
+        const auto since = static_cast<std::int32_t>(sim_.clock.TickCount() - holdFrom);
+        if (since < 0) {
+            return;
+        }
+        const bool held = !hold.letsGo || since % 3000 < 1000;
+        sim_.input.HoldPrimaryButton(held);
+        if (held) {
+            sim_.input.PlaceCursor({base.x + since / 2000 * hold.jumpPixels, base.y});
+        }
+    });
+    StartAutoPlay();
+    const std::size_t mark = dialog_.statusHistory.size();
+    const bool stopped = RunUntilStopped(kPlayBeforeMs + 15000);
+    EXPECT_EQ(stopped, hold.stops);
+    if (hold.stops) {
+        // Three seconds from the first supervision step that saw the button held, which comes
+        // within one worker iteration and one step.
+        const std::uint32_t heldMs = sim_.clock.TickCount() - holdFrom;
+
+        EXPECT_GE(heldMs, 3000U);
+        EXPECT_LE(heldMs, 3000U + 2 * (2 * 500 + 200));
+        ExpectMonitoringState(mark);
+    } else {
+        StopCommand();
+        ExpectMonitoringState(mark);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Holds, UserInterrupt,
+                         testing::Values(HoldCase{"Still", 0, false, true},
+                                         HoldCase{"Jumps15Pixels", 15, false, true},
+                                         HoldCase{"Jumps16Pixels", 16, false, false},
+                                         HoldCase{"LetsGoBetween", 0, true, false}),
+                         [](const testing::TestParamInfo<HoldCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+class PlayTimeLimit : public ControllerFixture,
+                      public testing::WithParamInterface<std::pair<int, std::uint32_t>> {};
+
+// Auto-play ends once the chosen play time has passed, at the elapsed-time step that sees it.
+// The worker plays one move in twenty minutes, so that the hours pass quickly.
+TEST_P(PlayTimeLimit, EndsAutoPlayWhenTheTimeHasPassed) {
+    const auto [playTime, hours] = GetParam();
+    options_.PlayTime = playTime;
+    options_.PlaySpeed = 600'000;
+    const std::uint32_t limitMs = hours * 3'600'000U;
+    StartAutoPlay();
+    const std::uint32_t startedAt = sim_.clock.TickCount();
+    const std::size_t mark = dialog_.statusHistory.size();
+    ASSERT_FALSE(RunUntilStopped(limitMs - 2000, true));
+    EXPECT_TRUE(RunUntilStopped(4000, true));
+    const std::uint32_t ranMs = sim_.clock.TickCount() - startedAt;
+    EXPECT_GE(ranMs, limitMs - 1000);
+    EXPECT_LE(ranMs, limitMs + 1000);
+    ExpectMonitoringState(mark);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLimit, PlayTimeLimit,
+                         testing::Values(std::pair{1, 1U}, std::pair{2, 2U}, std::pair{3, 4U},
+                                         std::pair{4, 8U}, std::pair{5, 16U}, std::pair{6, 24U}));
+
+// "Never stop", and a value outside the table, set no limit; the time line keeps counting, its
+// hours taken modulo 24.
+TEST_F(ControllerFixture, NoPlayTimeLimit) {
+    struct Case {
+        int playTime;
+        std::uint32_t runMs;
+        const char* timeLine;
+    };
+    for (const Case c : {Case{0, (25 * 60 + 3) * 60'000U + 500, "01:03:00"},
+                         Case{7, 61 * 60'000U + 500, "01:01:00"}}) {
+        SCOPED_TRACE(c.playTime);
+        options_.PlayTime = c.playTime;
+        options_.PlaySpeed = 600'000;
+        StartAutoPlay();
+        EXPECT_FALSE(RunUntilStopped(c.runMs, true));
+        EXPECT_EQ(dialog_.lines[1], c.timeLine);
+        StopCommand();
+        ExpectMonitoringState(0);
+    }
+}
+
+}  // namespace
