@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <numeric>
@@ -18,12 +17,15 @@
 #include "practice/PracticeLayout.h"
 #include "practice/SquareHit.h"
 #include "settings/ProgramOptions.h"
+#include "tests/CaseStride.h"
 #include "tests/engine_sim/SimDialog.h"
 #include "vision/LocatorState.h"
 #include "vision/Snapshot.h"
 
 namespace {
 
+constexpr int kGamesToPlay = 20;
+constexpr int kMinimumGames = 3;
 // The simulated user takes hold of the primary button for a moment now and then.
 constexpr std::uint32_t kHoldEveryMs = 17000;
 constexpr std::uint32_t kHoldFromMs = 5000;
@@ -153,13 +155,6 @@ class WatchedInput : public InputDevice {
     std::optional<CursorPoint> clickFrom_;
 };
 
-// The number of games to play: 20, or fewer where TAVRELIX_E2E_GAMES says so (the build under
-// ThreadSanitizer runs many times slower).
-int GamesToPlay() {
-    const char* games = std::getenv("TAVRELIX_E2E_GAMES");
-    return games != nullptr && std::atoi(games) > 0 ? std::atoi(games) : 20;
-}
-
 class AutoPlayE2E : public testing::Test {
   protected:
     void SetUp() override { ResetLocator(); }
@@ -174,7 +169,7 @@ class AutoPlayE2E : public testing::Test {
 // Once the board of the game after the last one shows, the user holds the button still, and
 // auto-play ends three seconds later.
 TEST_F(AutoPlayE2E, StartPlaysGamesToTheirEnd) {
-    const int gamesToPlay = GamesToPlay();
+    const int gamesToPlay = std::max(kMinimumGames, kGamesToPlay / CaseStride());
     SimSystem sim;
     sim.desktop.Add(std::make_unique<SimWindow>("Editor", "notes.txt - Editor",
                                                 ScreenRect{300, 200, 1200, 900}, 0xF0F0F0));
@@ -223,9 +218,18 @@ TEST_F(AutoPlayE2E, StartPlaysGamesToTheirEnd) {
         dialog.RunFor(gamesToPlay * 120'000U, [&] { return !controller.Running(); });
     dialog.Release();
     board.StopWorker(true);
+    int gamesCounted = 0;
+    int tokensCounted = 0;
+    int bestCounted = 0;
     const auto realMs = std::chrono::duration_cast<std::chrono::milliseconds>(
                             std::chrono::steady_clock::now() - realStart)
                             .count();
+    {
+        std::lock_guard boardLock(board.movesLock);
+        gamesCounted = board.gamesPlayed;
+        tokensCounted = board.tokensTotal;
+        bestCounted = board.bestScore;
+    }
     const auto lock = sim.Lock();
     ASSERT_TRUE(finishedAtMs.has_value())
         << "games finished: " << browser.Game().Results().size() << ", auto-play "
@@ -245,10 +249,9 @@ TEST_F(AutoPlayE2E, StartPlaysGamesToTheirEnd) {
     // Every game was played to its end: each one before the current board has a result.
     EXPECT_EQ(static_cast<int>(results.size()), game.GameNumber() - 1);
     EXPECT_GE(static_cast<int>(results.size()), gamesToPlay);
-    std::lock_guard boardLock(board.movesLock);
-    EXPECT_EQ(board.gamesPlayed, std::ranges::count_if(results, [](int r) { return r > 0; }));
-    EXPECT_EQ(board.tokensTotal, std::accumulate(results.begin(), results.end(), 0));
-    EXPECT_EQ(board.bestScore, *std::ranges::max_element(results));
+    EXPECT_EQ(gamesCounted, std::ranges::count_if(results, [](int r) { return r > 0; }));
+    EXPECT_EQ(tokensCounted, std::accumulate(results.begin(), results.end(), 0));
+    EXPECT_EQ(bestCounted, *std::ranges::max_element(results));
 
     EXPECT_TRUE(input.failures.empty()) << input.failures.front();
     EXPECT_GT(input.squareClicks, 0);

@@ -152,8 +152,12 @@ INSTANTIATE_TEST_SUITE_P(Holds, UserInterrupt,
 class PlayTimeLimit : public ControllerFixture,
                       public testing::WithParamInterface<std::pair<int, std::uint32_t>> {};
 
+// Hours pass in steps of ten seconds up to the last few seconds before the moment to look at,
+// which pass at the timers' own pace. The worker plays one move in twenty minutes.
+constexpr std::uint32_t kCoarseStepMs = 10'000;
+constexpr std::uint32_t kPreciseMs = 5'000;
+
 // Auto-play ends once the chosen play time has passed, at the elapsed-time step that sees it.
-// The worker plays one move in twenty minutes, so that the hours pass quickly.
 TEST_P(PlayTimeLimit, EndsAutoPlayWhenTheTimeHasPassed) {
     const auto [playTime, hours] = GetParam();
     options_.PlayTime = playTime;
@@ -162,8 +166,9 @@ TEST_P(PlayTimeLimit, EndsAutoPlayWhenTheTimeHasPassed) {
     StartAutoPlay();
     const std::uint32_t startedAt = sim_.clock.TickCount();
     const std::size_t mark = dialog_.statusHistory.size();
-    ASSERT_FALSE(RunUntilStopped(limitMs - 2000, true));
-    EXPECT_TRUE(RunUntilStopped(4000, true));
+    ASSERT_FALSE(RunUntilStopped(limitMs - kPreciseMs, kCoarseStepMs));
+    ASSERT_FALSE(RunUntilStopped(kPreciseMs - 1500));
+    EXPECT_TRUE(RunUntilStopped(3000));
     const std::uint32_t ranMs = sim_.clock.TickCount() - startedAt;
     EXPECT_GE(ranMs, limitMs - 1000);
     EXPECT_LE(ranMs, limitMs + 1000);
@@ -188,7 +193,9 @@ TEST_F(ControllerFixture, NoPlayTimeLimit) {
         options_.PlayTime = c.playTime;
         options_.PlaySpeed = 600'000;
         StartAutoPlay();
-        EXPECT_FALSE(RunUntilStopped(c.runMs, true));
+        const std::uint32_t startedAt = sim_.clock.TickCount();
+        EXPECT_FALSE(RunUntilStopped(c.runMs - kPreciseMs, kCoarseStepMs));
+        EXPECT_FALSE(RunUntilStopped(c.runMs - (sim_.clock.TickCount() - startedAt)));
         EXPECT_EQ(dialog_.lines[1], c.timeLine);
         StopCommand();
         ExpectMonitoringState(0);

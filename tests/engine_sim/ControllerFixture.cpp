@@ -39,9 +39,9 @@ void ControllerFixture::StartAutoPlay() {
     ASSERT_TRUE(board_.WorkerRunning());
 }
 
-bool ControllerFixture::RunUntilStopped(std::uint32_t ms, bool fast) {
+bool ControllerFixture::RunUntilStopped(std::uint32_t ms, std::uint32_t coarseStepMs) {
     return dialog_.RunFor(
-        ms, [&] { return !controller_.Running(); }, fast);
+        ms, [&] { return !controller_.Running(); }, coarseStepMs);
 }
 
 void ControllerFixture::ExpectMonitoringState(std::size_t historyMark) {

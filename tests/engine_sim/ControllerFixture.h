@@ -45,8 +45,9 @@ class ControllerFixture : public testing::Test {
     void StopCommand() {
         dialog_.Command([&] { controller_.OnStartStop(); });
     }
-    // Lets up to `ms` pass until auto-play has ended; whether it did.
-    bool RunUntilStopped(std::uint32_t ms, bool fast = false);
+    // Lets up to `ms` pass until auto-play has ended, in steps of `coarseStepMs` when it is not
+    // 0 (see SimDialog::RunFor); whether it ended.
+    bool RunUntilStopped(std::uint32_t ms, std::uint32_t coarseStepMs = 0);
     // The state every way of ending auto-play leaves, checked from status history entry
     // `historyMark` on.
     void ExpectMonitoringState(std::size_t historyMark);

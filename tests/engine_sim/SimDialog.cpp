@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <chrono>
 #include <limits>
-#include <optional>
 
 namespace {
 
@@ -59,18 +58,20 @@ void SimDialog::TimePassed(std::uint32_t milliseconds) {
     }
     std::unique_lock lock(mutex_);
     changed_.notify_all();
-    std::optional<std::chrono::steady_clock::time_point> stepDeadline;
+    bool waitingForStep = false;
+    std::chrono::steady_clock::time_point stepDeadline;
     while (!released_ && AnyDue(sim_.clock.TickCount())) {
         if (!inStep_) {
-            stepDeadline.reset();
+            waitingForStep = false;
             changed_.wait(lock);
             continue;
         }
         // A step may be waiting for the worker (to end, or to let go of the board's lock).
-        if (!stepDeadline) {
+        if (!waitingForStep) {
+            waitingForStep = true;
             stepDeadline = std::chrono::steady_clock::now() + kStepWait;
         }
-        if (changed_.wait_until(lock, *stepDeadline) == std::cv_status::timeout) {
+        if (changed_.wait_until(lock, stepDeadline) == std::cv_status::timeout) {
             return;
         }
     }
@@ -121,7 +122,8 @@ void SimDialog::Command(const std::function<void()>& command) {
     SetInStep(false);
 }
 
-bool SimDialog::RunFor(std::uint32_t ms, const std::function<bool()>& until, bool fast) {
+bool SimDialog::RunFor(std::uint32_t ms, const std::function<bool()>& until,
+                       std::uint32_t coarseStepMs) {
     const std::uint32_t start = sim_.clock.TickCount();
     const auto guard = std::chrono::steady_clock::now() + kRealTimeGuard;
     const auto passed = [&] { return sim_.clock.TickCount() - start >= ms; };
@@ -160,13 +162,14 @@ bool SimDialog::RunFor(std::uint32_t ms, const std::function<bool()>& until, boo
             ADD_FAILURE() << "simulated time stood still";
             return false;
         }
-        if (board_ != nullptr && board_->WorkerRunning() && !fast) {
+        if (coarseStepMs != 0) {
+            stepMs = std::min(coarseStepMs, ms - (now - start));
+        } else if (board_ != nullptr && board_->WorkerRunning()) {
             std::unique_lock lock(mutex_);
             changed_.wait_for(lock, kWorkerPoll,
                               [&] { return AnyDue(sim_.clock.TickCount()) || passed(); });
             continue;
-        }
-        if (until) {
+        } else if (until) {
             stepMs = std::min(stepMs, kUntilStepMs);
         }
         sim_.clock.Advance(std::max<std::uint32_t>(stepMs, 1));

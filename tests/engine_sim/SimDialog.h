@@ -38,11 +38,11 @@ class SimDialog : public ControllerHost {
     // Runs a button command on the user-interface thread.
     void Command(const std::function<void()>& command);
     // Lets `ms` of simulated time pass, firing the timers that fall due up to its end, or less
-    // when `until`
-    // (looked at with the simulated desktop locked) holds first; whether `until` held. With
-    // `fast` this thread moves the time on even while the worker plays, one timer period at a
-    // time, so that hours pass quickly.
-    bool RunFor(std::uint32_t ms, const std::function<bool()>& until = {}, bool fast = false);
+    // when `until` (looked at with the simulated desktop locked) holds first; whether `until`
+    // held. With `coarseStepMs` this thread moves the time on by that much at a time, even while
+    // the worker plays, and each timer fires once per step at most, so that hours pass quickly.
+    bool RunFor(std::uint32_t ms, const std::function<bool()>& until = {},
+                std::uint32_t coarseStepMs = 0);
     // From here on the worker never waits for the timers: the test ends.
     void Release();
 

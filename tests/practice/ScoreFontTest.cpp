@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "imaging/CxImage.h"
+#include "tests/CaseStride.h"
 #include "vision/GlyphSignature.h"
 #include "vision/GlyphTable.h"
 #include "vision/IsolateColour.h"
@@ -130,7 +131,7 @@ TEST(ScoreFont, EveryScoreUpToNinetyNineThousandIsReadBack) {
     for (const ScoreFont font : kScoreFonts) {
         const int y = kTop + (21 - FontHeight(font)) / 2;
         int wrong = 0;
-        for (int score = 0; score <= 99'999; ++score) {
+        for (int score = 0; score <= 99'999; score += CaseStride()) {
             PixelBuffer snapshot = panel;
             DrawNumber(snapshot, kLeft + 2, y, score, font, kWhite);
             SetSnapshot(std::move(snapshot));

@@ -8,6 +8,7 @@
 #include "engine/ReadingTemplates.h"
 #include "engine/ScreenRecognizer.h"
 #include "imaging/CExtBitmap.h"
+#include "tests/CaseStride.h"
 #include "tools/ReadingHarness.h"
 
 namespace {
@@ -25,7 +26,7 @@ class BoardReadingTest : public testing::Test {
 // playing board, on random positions that together show every kind, look, level and marker.
 TEST_F(BoardReadingTest, ReadsEveryRandomPositionExactly) {
     PixelBuffer capture;
-    for (std::uint32_t seed = 1; seed <= kPositions; ++seed) {
+    for (std::uint32_t seed = 1; seed <= kPositions; seed += CaseStride()) {
         const practice::GameState position = harness::RandomPosition(seed);
         harness::DrawCapture(position, capture);
         const std::string differences = harness::Differences(
@@ -43,7 +44,7 @@ TEST_F(BoardReadingTest, ReadsEveryRandomPositionExactly) {
 TEST_F(BoardReadingTest, ReadsExactlyWithColoursShifted) {
     constexpr int kUnits = 8;
     PixelBuffer capture;
-    for (std::uint32_t seed = 1; seed <= kPositions / 5; ++seed) {
+    for (std::uint32_t seed = 1; seed <= kPositions / 5; seed += CaseStride()) {
         const practice::GameState position = harness::RandomPosition(seed);
         harness::DrawCapture(position, capture);
         harness::ShiftColours(capture, kUnits, seed);

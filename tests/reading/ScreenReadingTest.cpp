@@ -12,6 +12,7 @@
 #include "practice/PracticeLayout.h"
 #include "practice/PracticeRenderer.h"
 #include "practice/ScreenArt.h"
+#include "tests/CaseStride.h"
 #include "vision/ReadScore.h"
 #include "vision/Snapshot.h"
 #include "vision/TextRecog.h"
@@ -105,7 +106,7 @@ TEST(ScreenReading, EveryResultIsReadFromTheEndOfGameScreens) {
         practice::DrawScreen(canvas, look, practice::GameState{}, 0);
         const practice::Point at = practice::ResultPosition(look);
         CExtBitmap capture;
-        for (int result = 0; result <= 99999; ++result) {
+        for (int result = 0; result <= 99999; result += CaseStride()) {
             canvas.Fill(at.x, at.y, 48, 11, practice::kDigitPaper);
             practice::DrawResultDigits(canvas, at.x, at.y, result);
             capture.LoadPixels(std::move(screen));
@@ -131,7 +132,7 @@ TEST(ScreenReading, TheScorePanelIsReadInEveryFont) {
                        practice::kGameInPage.y + practice::kReferenceCentre.y};
     for (int font = 0; font < 4; ++font) {
         for (int style = 0; style < 2; ++style) {
-            for (int score = 0; score <= 99999; score += score < 200 ? 1 : 997) {
+            for (int score = 0; score <= 99999; score += (score < 200 ? 1 : 997) * CaseStride()) {
                 PixelBuffer page(practice::kPageWidth, practice::kPageHeight);
                 practice::Canvas canvas(page);
                 practice::DrawPage(canvas);
