@@ -192,8 +192,11 @@ TEST_F(ControllerFixture, NoPlayTimeLimit) {
         SCOPED_TRACE(c.playTime);
         options_.PlayTime = c.playTime;
         options_.PlaySpeed = 600'000;
+        // Start on a whole second of the calendar clock, which the simulated clock turns with
+        // its tick, so that the time line's seconds turn when the elapsed-time step runs.
+        dialog_.RunFor(1000 - sim_.clock.TickCount() % 1000);
         StartAutoPlay();
-        const std::uint32_t startedAt = sim_.clock.TickCount();
+        const std::uint32_t startedAt = dialog_.armings[kElapsedTimer].back();
         EXPECT_FALSE(RunUntilStopped(c.runMs - kPreciseMs, kCoarseStepMs));
         EXPECT_FALSE(RunUntilStopped(c.runMs - (sim_.clock.TickCount() - startedAt)));
         EXPECT_EQ(dialog_.lines[1], c.timeLine);
