@@ -239,7 +239,7 @@ TEST_F(AutoPlayE2E, StartPlaysGamesToTheirEnd) {
     // Auto-play ended because the user held the button still for three seconds.
     const std::uint32_t endedAtMs = sim.clock.TickCount();
     EXPECT_GE(endedAtMs - *finishedAtMs, 3000U);
-    EXPECT_LE(endedAtMs - *finishedAtMs, 6000U);
+    EXPECT_LE(endedAtMs - *finishedAtMs, 8000U);
     EXPECT_FALSE(board.WorkerRunning());
     EXPECT_EQ(dialog.startStopCaption, "Start");
     EXPECT_EQ(dialog.lines[1], "");

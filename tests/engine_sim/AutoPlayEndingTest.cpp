@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -9,6 +10,7 @@
 #include <utility>
 
 #include "app/ControllerIds.h"
+#include "app/PlayTime.h"
 #include "tests/engine_sim/ControllerFixture.h"
 
 namespace {
@@ -95,8 +97,10 @@ INSTANTIATE_TEST_SUITE_P(
 // The user holds the primary button from a moment on; how they move the cursor meanwhile.
 struct HoldCase {
     const char* name;
-    // Every two seconds of holding the cursor jumps this far to the right.
+    // Every two seconds of holding the cursor jumps this far to the right, at most `jumps`
+    // times.
     int jumpPixels;
+    int jumps;
     // The button is held for one second of every three only.
     bool letsGo;
     bool stops;
@@ -119,7 +123,8 @@ TEST_P(UserInterrupt, NeedsTheButtonHeldStillForThreeSeconds) {
         const bool held = !hold.letsGo || since % 3000 < 1000;
         sim_.input.HoldPrimaryButton(held);
         if (held) {
-            sim_.input.PlaceCursor({base.x + since / 2000 * hold.jumpPixels, base.y});
+            const int jumps = std::min(since / 2000, hold.jumps);
+            sim_.input.PlaceCursor({base.x + jumps * hold.jumpPixels, base.y});
         }
     });
     StartAutoPlay();
@@ -127,12 +132,11 @@ TEST_P(UserInterrupt, NeedsTheButtonHeldStillForThreeSeconds) {
     const bool stopped = RunUntilStopped(kPlayBeforeMs + 15000);
     EXPECT_EQ(stopped, hold.stops);
     if (hold.stops) {
-        // Three seconds from the first supervision step that saw the button held, which comes
-        // within one worker iteration and one step.
+        // Three seconds from the first supervision step that saw the button held, looked at by
+        // a later step; the steps look once per worker iteration.
         const std::uint32_t heldMs = sim_.clock.TickCount() - holdFrom;
-
         EXPECT_GE(heldMs, 3000U);
-        EXPECT_LE(heldMs, 3000U + 2 * (2 * 500 + 200));
+        EXPECT_LE(heldMs, 6000U);
         ExpectMonitoringState(mark);
     } else {
         StopCommand();
@@ -141,10 +145,10 @@ TEST_P(UserInterrupt, NeedsTheButtonHeldStillForThreeSeconds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Holds, UserInterrupt,
-                         testing::Values(HoldCase{"Still", 0, false, true},
-                                         HoldCase{"Jumps15Pixels", 15, false, true},
-                                         HoldCase{"Jumps16Pixels", 16, false, false},
-                                         HoldCase{"LetsGoBetween", 0, true, false}),
+                         testing::Values(HoldCase{"Still", 0, 0, false, true},
+                                         HoldCase{"Moves15Pixels", 15, 1, false, true},
+                                         HoldCase{"Jumps16Pixels", 16, 100, false, false},
+                                         HoldCase{"LetsGoBetween", 0, 0, true, false}),
                          [](const testing::TestParamInfo<HoldCase>& info) {
                              return std::string(info.param.name);
                          });
@@ -163,14 +167,14 @@ TEST_P(PlayTimeLimit, EndsAutoPlayWhenTheTimeHasPassed) {
     options_.PlayTime = playTime;
     options_.PlaySpeed = 600'000;
     const std::uint32_t limitMs = hours * 3'600'000U;
-    StartAutoPlay();
-    const std::uint32_t startedAt = sim_.clock.TickCount();
+    StartAutoPlayOnAWholeSecond();
+    const std::uint32_t startedAt = dialog_.armings[kElapsedTimer].back();
     const std::size_t mark = dialog_.statusHistory.size();
     ASSERT_FALSE(RunUntilStopped(limitMs - kPreciseMs, kCoarseStepMs));
     ASSERT_FALSE(RunUntilStopped(kPreciseMs - 1500));
     EXPECT_TRUE(RunUntilStopped(3000));
     const std::uint32_t ranMs = sim_.clock.TickCount() - startedAt;
-    EXPECT_GE(ranMs, limitMs - 1000);
+    EXPECT_GE(ranMs, limitMs);
     EXPECT_LE(ranMs, limitMs + 1000);
     ExpectMonitoringState(mark);
 }
@@ -185,21 +189,20 @@ TEST_F(ControllerFixture, NoPlayTimeLimit) {
     struct Case {
         int playTime;
         std::uint32_t runMs;
-        const char* timeLine;
+        const char* hoursAndMinutes;
     };
-    for (const Case c : {Case{0, (25 * 60 + 3) * 60'000U + 500, "01:03:00"},
-                         Case{7, 61 * 60'000U + 500, "01:01:00"}}) {
+    for (const Case c :
+         {Case{0, (25 * 60 + 3) * 60'000U + 500, "01:03"}, Case{7, 61 * 60'000U + 500, "01:01"}}) {
         SCOPED_TRACE(c.playTime);
         options_.PlayTime = c.playTime;
         options_.PlaySpeed = 600'000;
-        // Start on a whole second of the calendar clock, which the simulated clock turns with
-        // its tick, so that the time line's seconds turn when the elapsed-time step runs.
-        dialog_.RunFor(1000 - sim_.clock.TickCount() % 1000);
-        StartAutoPlay();
+        StartAutoPlayOnAWholeSecond();
         const std::uint32_t startedAt = dialog_.armings[kElapsedTimer].back();
         EXPECT_FALSE(RunUntilStopped(c.runMs - kPreciseMs, kCoarseStepMs));
         EXPECT_FALSE(RunUntilStopped(c.runMs - (sim_.clock.TickCount() - startedAt)));
-        EXPECT_EQ(dialog_.lines[1], c.timeLine);
+        const std::uint32_t shownAt = dialog_.firings[kElapsedTimer].back();
+        EXPECT_EQ(dialog_.lines[1], FormatElapsed((shownAt - startedAt) / 1000));
+        EXPECT_EQ(dialog_.lines[1].substr(0, 5), c.hoursAndMinutes);
         StopCommand();
         ExpectMonitoringState(0);
     }

@@ -39,6 +39,11 @@ void ControllerFixture::StartAutoPlay() {
     ASSERT_TRUE(board_.WorkerRunning());
 }
 
+void ControllerFixture::StartAutoPlayOnAWholeSecond() {
+    dialog_.RunFor(1000 - sim_.clock.TickCount() % 1000);
+    StartAutoPlay();
+}
+
 bool ControllerFixture::RunUntilStopped(std::uint32_t ms, std::uint32_t coarseStepMs) {
     return dialog_.RunFor(
         ms, [&] { return !controller_.Running(); }, coarseStepMs);

@@ -42,6 +42,9 @@ class ControllerFixture : public testing::Test {
     void TearDown() override;
 
     void StartAutoPlay();
+    // Starts auto-play on a whole second of the calendar clock, which the simulated clock turns
+    // with its tick, so that the elapsed seconds turn when the elapsed-time step runs.
+    void StartAutoPlayOnAWholeSecond();
     void StopCommand() {
         dialog_.Command([&] { controller_.OnStartStop(); });
     }

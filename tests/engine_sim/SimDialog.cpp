@@ -16,8 +16,10 @@ std::int32_t DueIn(std::uint32_t dueTick, std::uint32_t now) {
 // Keeps a test whose worker never gets anywhere from hanging; not a speed goal.
 constexpr auto kRealTimeGuard = std::chrono::minutes(10);
 constexpr auto kWorkerPoll = std::chrono::milliseconds(2);
-// How long an advance that reaches a timer waits for a step in progress to end.
+// How long an advance that reaches a timer waits for a step in progress to end, and how far
+// past the timer the worker may go while the step runs.
 constexpr auto kStepWait = std::chrono::milliseconds(20);
+constexpr std::uint32_t kStepSlackMs = 250;
 // The longest step this thread moves the time by while it waits for `until`.
 constexpr std::uint32_t kUntilStepMs = 50;
 
@@ -61,12 +63,16 @@ void SimDialog::TimePassed(std::uint32_t milliseconds) {
     bool waitingForStep = false;
     std::chrono::steady_clock::time_point stepDeadline;
     while (!released_ && AnyDue(sim_.clock.TickCount())) {
-        if (!inStep_) {
+        // A step may be waiting for the worker: to end, which it does at its next look at the
+        // stop request, or to let go of the board's lock, which it holds for a few simulated
+        // milliseconds. So while a step runs the worker may go on a little, in real time and in
+        // simulated time, but no further.
+        const bool mayPassStep = inStep_ && OverdueMs(sim_.clock.TickCount()) <= kStepSlackMs;
+        if (!mayPassStep) {
             waitingForStep = false;
             changed_.wait(lock);
             continue;
         }
-        // A step may be waiting for the worker (to end, or to let go of the board's lock).
         if (!waitingForStep) {
             waitingForStep = true;
             stepDeadline = std::chrono::steady_clock::now() + kStepWait;
@@ -75,6 +81,14 @@ void SimDialog::TimePassed(std::uint32_t milliseconds) {
             return;
         }
     }
+}
+
+std::uint32_t SimDialog::OverdueMs(std::uint32_t now) const {
+    std::int32_t overdue = 0;
+    for (const auto& [id, timer] : timers_) {
+        overdue = std::max(overdue, -DueIn(timer.dueTick, now));
+    }
+    return static_cast<std::uint32_t>(overdue);
 }
 
 bool SimDialog::AnyDue(std::uint32_t now) const {

@@ -23,8 +23,8 @@
 // a timer waits until the user-interface thread has taken the timer up, so that the timers
 // fire on time however fast the worker runs. Otherwise the user-interface thread moves the time
 // on itself. While the user-interface thread is in a step or a command, such an advance waits
-// for it a little real time only, as the step may itself be waiting for the worker: to end, or
-// to let go of the board's lock.
+// for it a little real time only, and goes on for a little simulated time at most, as the step
+// may itself be waiting for the worker: to end, or to let go of the board's lock.
 class SimDialog : public ControllerHost {
   public:
     explicit SimDialog(SimSystem& sim);
@@ -78,6 +78,8 @@ class SimDialog : public ControllerHost {
     void TimePassed(std::uint32_t milliseconds);
     // Under mutex_.
     bool AnyDue(std::uint32_t now) const;
+    // How long ago the timer most overdue fell due; 0 when none is.
+    std::uint32_t OverdueMs(std::uint32_t now) const;
     std::uint32_t UntilNextDue(std::uint32_t now) const;
     // Takes up the timers due at `now`, in the order they fell due, and arms them again.
     std::vector<int> TakeDue(std::uint32_t now);
