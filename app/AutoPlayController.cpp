@@ -7,7 +7,6 @@
 #include "app/ControllerIds.h"
 #include "app/PlayTime.h"
 #include "res/StringTable.h"
-#include "vision/MouseInput.h"
 
 namespace {
 
@@ -133,14 +132,12 @@ void AutoPlayController::Supervise() {
     if (board_.progressCount.exchange(0) > 0) {
         RefreshView();
         const WindowHandle input = board_.inputWindow;
-        if (board_.gameEnded && board_.alwaysPlayAgain == 0) {
-            Stop();
-            board_.gameEnded = false;
-        } else if (!platform_.windows.IsValid(input) || !platform_.windows.IsVisible(input) ||
-                   platform_.windows.IsMinimised(input)) {
-            Stop();
-            board_.gameEnded = false;
-        } else if (UserInterrupts()) {
+        const bool windowGone = !platform_.windows.IsValid(input) ||
+                                !platform_.windows.IsVisible(input) ||
+                                platform_.windows.IsMinimised(input);
+        // The interrupt rule keeps its own state, so it is asked only when nothing else ends
+        // auto-play.
+        if ((board_.gameEnded && board_.alwaysPlayAgain == 0) || windowGone || UserInterrupts()) {
             Stop();
             board_.gameEnded = false;
         }
@@ -154,7 +151,7 @@ bool AutoPlayController::UserInterrupts() {
         interruptTick = now;
         interruptTickSet = true;
     }
-    if (!IsPrimaryButtonDown(platform_)) {
+    if (board_.CanAct()) {
         interruptTick = now;
         return false;
     }
@@ -188,7 +185,6 @@ void AutoPlayController::FollowUpPlayHint() {
         if (hintRetries <= kPlayHintRetries) {
             host_.SetTimer(kPlayHintFollowUpTimer, kPlayHintRetryMs);
         }
-        ShowStatus();
         return;
     }
     if (options_.AlwaysHint != 0 && !(board_.gameEnded && board_.autoPlay != 0)) {
@@ -228,11 +224,8 @@ void AutoPlayController::Monitor() {
 }
 
 void AutoPlayController::KeepGameInFront() {
-    const WindowHandle input = board_.inputWindow;
-    if (board_.autoPlay != 0 && board_.CanAct() && input != kNoWindow &&
-        platform_.windows.IsValid(input)) {
-        platform_.windows.BringToTop(input);
-        platform_.windows.SetForeground(input);
+    if (board_.autoPlay != 0 && board_.CanAct()) {
+        board_.BringGameToFront();
     }
 }
 

@@ -1,12 +1,9 @@
 #include "engine/Board.h"
 
-#include <algorithm>
-#include <cctype>
 #include <utility>
 
 #include "res/StringTable.h"
 #include "vision/EnsureGameWindow.h"
-#include "vision/LocatorState.h"
 #include "vision/MouseInput.h"
 
 namespace {
@@ -14,12 +11,6 @@ namespace {
 // The game coordinates' origin lies this far left of and above the game origin.
 constexpr Point kGameToOrigin{573, 34};
 constexpr std::uint32_t kClickPauseMs = 4;
-
-std::string LowerCase(std::string text) {
-    std::ranges::transform(text, text.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 }  // namespace
 
@@ -47,8 +38,7 @@ void Board::SetStatusText(std::string text) {
 
 bool Board::RefreshBoard() {
     if (!screen.LocateGame()) {
-        const std::string waiting = LoadString(IDS_WAITING);
-        SetStatusText(Locator().pendingZoomReset ? LowerCase(waiting) : waiting);
+        SetStatusText(WaitingStatusText());
         return false;
     }
     std::lock_guard lock(movesLock);
@@ -85,22 +75,38 @@ void Board::ToScreen(Point& p) const {
 }
 
 void Board::ClickAt(Point p) {
-    // Nothing is sent while the user holds the primary button; the press below is the last
-    // point at which the click can still be left out.
-    if (!playing || !CanAct()) {
-        return;
+    // Nothing is sent while the user holds the primary button.
+    if (playing && ClickWithCursorBack(
+                       p, kClickPauseMs, [&] { PrimaryClick(platform_); }, kClickPauseMs)) {
+        overlayShown = false;
+    }
+}
+
+bool Board::ClickWithCursorBack(Point p, std::uint32_t pauseBeforeMs,
+                                const std::function<void()>& press, std::uint32_t pauseAfterMs) {
+    if (!CanAct()) {
+        return false;
     }
     const CursorPoint saved = platform_.input.CursorPosition();
     ToScreen(p);
     MoveCursor(platform_, p.x, p.y);
-    platform_.clock.Sleep(kClickPauseMs);
+    platform_.clock.Sleep(pauseBeforeMs);
+    // The press is the last point at which the click can still be left out.
     if (!CanAct()) {
-        return;
+        return false;
     }
-    PrimaryClick(platform_);
-    platform_.clock.Sleep(kClickPauseMs);
+    press();
+    platform_.clock.Sleep(pauseAfterMs);
     if (CanAct()) {
         MoveCursor(platform_, saved.x, saved.y);
     }
-    overlayShown = false;
+    return true;
+}
+
+void Board::BringGameToFront() {
+    const WindowHandle input = inputWindow;
+    if (input != kNoWindow && platform_.windows.IsValid(input)) {
+        platform_.windows.BringToTop(input);
+        platform_.windows.SetForeground(input);
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -57,6 +58,8 @@ class Board {
     void ToScreen(Point& p) const;
     // A primary-button click at game point `p` with the cursor put back; only while playing.
     void ClickAt(Point p);
+    // Raises the input window and gives it the focus, when it still exists.
+    void BringGameToFront();
 
     // The auto-play worker: one thread that repeats PlayBestMove every 2 x movePeriod ms.
     void StartWorker();
@@ -100,6 +103,12 @@ class Board {
     std::atomic<long> progressCount{0};
 
   protected:
+    // Moves the cursor to game point `p`, waits `pauseBeforeMs`, runs `press`, waits
+    // `pauseAfterMs` and puts the cursor back. While the user holds the primary button nothing
+    // is pressed (false) and the cursor is left to the user.
+    bool ClickWithCursorBack(Point p, std::uint32_t pauseBeforeMs,
+                             const std::function<void()>& press, std::uint32_t pauseAfterMs);
+
     Platform& platform_;
 
   private:

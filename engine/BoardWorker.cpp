@@ -14,11 +14,7 @@ constexpr int kOverrunWaitMs = 200;
 }  // namespace
 
 void Board::StartWorker() {
-    const WindowHandle input = inputWindow;
-    if (input != kNoWindow && platform_.windows.IsValid(input)) {
-        platform_.windows.BringToTop(input);
-        platform_.windows.SetForeground(input);
-    }
+    BringGameToFront();
     if (workerThread_.joinable()) {
         return;
     }
@@ -62,9 +58,6 @@ void Board::AutoPlayWorker() {
         while (!WaitForStop(waitMs)) {
             const std::uint32_t iterationStart = platform_.clock.TickCount();
             const int cycleMs = 2 * movePeriod;
-            if (stopEvent_.TryWait()) {
-                return;
-            }
             playing = true;
             PlayBestMove(true);
             if (WaitForStop(nextDelay)) {

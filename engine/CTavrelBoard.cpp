@@ -50,7 +50,7 @@ bool CTavrelBoard::ReadBoard(const ScreenRect& gameRect) {
         gameWindow = kNoWindow;
         return true;
     };
-    if (IsPrimaryButtonDown(platform_)) {
+    if (!CanAct()) {
         SetStatusText(LoadString(IDS_WAITING));
         boardVisible = false;
         return true;
@@ -117,11 +117,7 @@ bool CTavrelBoard::PlayBestMove(bool refresh) {
     if (!CanAct()) {
         return false;
     }
-    const WindowHandle input = inputWindow;
-    if (input != kNoWindow && platform_.windows.IsValid(input)) {
-        platform_.windows.BringToTop(input);
-        platform_.windows.SetForeground(input);
-    }
+    BringGameToFront();
     {
         std::lock_guard lock(movesLock);
         if (!moves.empty()) {
@@ -141,26 +137,15 @@ bool CTavrelBoard::PlayBestMove(bool refresh) {
 }
 
 bool CTavrelBoard::ClickMove(const Move& move) {
-    const CursorPoint saved = platform_.input.CursorPosition();
-    Point p{move.gameX, move.gameY};
-    ToScreen(p);
-    MoveCursor(platform_, p.x, p.y);
-    platform_.clock.Sleep(kPauseBeforePressMs);
-    // The user took hold of the mouse meanwhile: the square is not clicked, and the cursor is
-    // left to the user.
-    if (!CanAct()) {
-        return false;
-    }
-    SecondaryDown(platform_);
-    platform_.clock.Sleep(kPressMs);
     // A press is always released, or the button would stay down for the whole desktop.
-    SecondaryUp(platform_);
-    nextDelay = kDelayAfterMoveMs;
-    platform_.clock.Sleep(kPauseAfterReleaseMs);
-    if (CanAct()) {
-        MoveCursor(platform_, saved.x, saved.y);
-    }
-    return true;
+    const auto press = [&] {
+        SecondaryDown(platform_);
+        platform_.clock.Sleep(kPressMs);
+        SecondaryUp(platform_);
+        nextDelay = kDelayAfterMoveMs;
+    };
+    return ClickWithCursorBack({move.gameX, move.gameY}, kPauseBeforePressMs, press,
+                               kPauseAfterReleaseMs);
 }
 
 void CTavrelBoard::ClearMoves() {

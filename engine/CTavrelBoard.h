@@ -48,7 +48,7 @@ class CTavrelBoard final : public Board {
     int ReadResult(const CExtBitmap& capture, ScreenKind screenKind);
     void CountResult(int result);
     // Clicks the square of the hint with the secondary button and puts the cursor back; false
-    // when the user took hold of the mouse before the press.
+    // when the user holds the primary button.
     bool ClickMove(const Move& move);
 
     ReadingTemplates readingTemplates_;

@@ -9,12 +9,17 @@
 namespace {
 
 std::string LowerCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::ranges::transform(text, text.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
 }
 
 }  // namespace
+
+std::string WaitingStatusText() {
+    const std::string waiting = LoadString(IDS_WAITING);
+    return Locator().pendingZoomReset ? LowerCase(waiting) : waiting;
+}
 
 bool EnsureGameWindow(GameScreen& screen, Platform& platform, GameWindowFields& fields) {
     const WindowSystem& windows = platform.windows;
@@ -29,8 +34,7 @@ bool EnsureGameWindow(GameScreen& screen, Platform& platform, GameWindowFields& 
     if (fields.gameWindow != kNoWindow) {
         const Point origin = screen.GetOrigin();
         if (origin.x == 0 && origin.y == 0) {
-            const std::string waiting = LoadString(IDS_WAITING);
-            fields.statusText = Locator().pendingZoomReset ? LowerCase(waiting) : waiting;
+            fields.statusText = WaitingStatusText();
         }
         return true;
     }

@@ -17,3 +17,6 @@ struct GameWindowFields {
 // reset is pending) while the game is not located or its last window still exists, and
 // "Game Not Found" when there is no window for it.
 bool EnsureGameWindow(GameScreen& screen, Platform& platform, GameWindowFields& fields);
+
+// " Waiting", lower-cased while the browser zoom reset is pending.
+std::string WaitingStatusText();
