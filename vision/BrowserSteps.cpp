@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr std::size_t kClassBufferBytes = 100;
-
 // The Windows browser classes and, for X11, the WM_CLASS names of the same browsers.
 const char* const kBrowserClasses[] = {
     "IEFrame",       "Chrome_WidgetWin_1", "MozillaWindowClass", "Chromium",
@@ -27,20 +25,6 @@ constexpr int kPageHeight = 600;
 constexpr int kWidthSlack = 5;
 // Below the site marker, an Edge content window needs this much height for the game.
 constexpr int kHeightBelowMarker = 520;
-
-std::string ClassOf(const WindowSystem& windows, WindowHandle window) {
-    std::string className = windows.ClassName(window);
-    if (className.size() >= kClassBufferBytes) {
-        className.resize(kClassBufferBytes - 1);
-    }
-    return className;
-}
-
-template <std::size_t N>
-bool ContainsAny(const std::string& text, const char* const (&fragments)[N]) {
-    return std::any_of(std::begin(fragments), std::end(fragments),
-                       [&](const char* f) { return text.find(f) != std::string::npos; });
-}
 
 // Edge's app frame counts as a browser only when Edge runs in it.
 bool IsEdgeFrame(const WindowSystem& windows, WindowHandle window, const std::string& className) {
@@ -69,7 +53,7 @@ void FitChild(WindowSystem& windows, WindowHandle window, WindowHandle child, in
 
 void ResetBrowserZoom(Platform& platform, WindowHandle window) {
     Locator().pendingZoomReset = false;
-    const std::string className = ClassOf(platform.windows, window);
+    const std::string className = ClassNameOf(platform.windows, window);
     if (!ContainsAny(className, kBrowserClasses) &&
         !IsEdgeFrame(platform.windows, window, className)) {
         return;
@@ -83,7 +67,7 @@ void ResetBrowserZoom(Platform& platform, WindowHandle window) {
 void FitBrowserContent(Platform& platform, WindowHandle window, const ScreenRect& gameRect,
                        Point siteMarker) {
     WindowSystem& windows = platform.windows;
-    const std::string className = ClassOf(windows, window);
+    const std::string className = ClassNameOf(windows, window);
     if (!ContainsAny(className, kChromiumClasses) && !IsEdgeFrame(windows, window, className)) {
         return;
     }

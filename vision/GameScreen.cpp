@@ -106,6 +106,8 @@ bool GameScreen::LocateGame() {
         state.calibrated = false;
         state.pendingZoomReset = true;
         state.windowSeenAtMs = now;
+        // The marker was seen in the window before; this one is fitted once it shows it.
+        state.siteMarkerFound = false;
     }
     PrepareBrowser();
     state.lastGameWindow = window_;
@@ -115,7 +117,9 @@ bool GameScreen::LocateGame() {
     }
 
     const InclusiveRect search = SearchRect();
-    CaptureWindow(platform_, window_);
+    if (!CaptureWindow(platform_, window_)) {
+        return Fail();
+    }
 
     const int width = state.gameRect.width();
     SetMatchTolerance(kSearchTolerance);

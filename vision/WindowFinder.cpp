@@ -77,11 +77,8 @@ bool Skipped(const WindowSystem& windows, WindowHandle window) {
     if (title.empty()) {
         return true;
     }
-    const std::string className = CutTo(windows.ClassName(window), kClassBufferBytes);
-    const bool skippedClass = std::any_of(
-        std::begin(kSkippedClasses), std::end(kSkippedClasses),
-        [&](const char* fragment) { return className.find(fragment) != std::string::npos; });
-    return skippedClass || title.find(kSkippedTitle) != std::string::npos;
+    return ContainsAny(ClassNameOf(windows, window), kSkippedClasses) ||
+           title.find(kSkippedTitle) != std::string::npos;
 }
 
 WindowHandle FindChild(const WindowSystem& windows, WindowHandle parent,
@@ -105,6 +102,15 @@ WindowHandle FindChild(const WindowSystem& windows, WindowHandle parent,
 }
 
 }  // namespace
+
+std::string ClassNameOf(const WindowSystem& windows, WindowHandle window) {
+    return CutTo(windows.ClassName(window), kClassBufferBytes);
+}
+
+bool ContainsAny(const std::string& text, std::span<const char* const> fragments) {
+    return std::ranges::any_of(
+        fragments, [&](const char* fragment) { return text.find(fragment) != std::string::npos; });
+}
 
 bool ContainsText(const std::string& text, const std::string& fragment, CaseMatch match) {
     if (match == CaseMatch::kSensitive) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -36,3 +37,9 @@ Point WindowToScreen(const WindowSystem& windows, WindowHandle window, int x, in
 
 // Whether `text` contains `fragment`, comparing letters without regard to case when asked.
 bool ContainsText(const std::string& text, const std::string& fragment, CaseMatch match);
+
+// The window's class name as it is compared: cut short like a 100-byte buffer would.
+std::string ClassNameOf(const WindowSystem& windows, WindowHandle window);
+
+// Whether `text` contains any of `fragments`, letter case counting.
+bool ContainsAny(const std::string& text, std::span<const char* const> fragments);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/sim/SimBrowser.h"
@@ -270,6 +271,30 @@ TEST_F(BrowserGameTest, ZoomResetWaitsForTheBrowserToBeInFront) {
     sim_.desktop.SetForeground(browser_.Handle());
     screen_.LocateGame();
     EXPECT_EQ(sim_.input.KeyRecords(), kControlZero);
+}
+
+// The site marker belongs to the window it was seen in: a browser that takes the game over is
+// not fitted by where the marker stood in the one before.
+TEST_F(BrowserGameTest, ANewGameWindowIsNotFittedByTheOldWindowsMarker) {
+    sim_.desktop.SetForeground(browser_.Handle());
+    // The marker shows once the zoom is back at 100 %.
+    for (int pass = 0; pass < 20 && !Locator().siteMarkerFound; ++pass) {
+        screen_.LocateGame();
+        sim_.clock.Advance(500);
+    }
+    ASSERT_TRUE(Locator().siteMarkerFound);
+
+    sim_.desktop.Close(browser_.Handle());
+    const SimBrowser& next =
+        SimBrowser::Open(sim_.desktop, {100, 50, 100 + 900, 50 + 720}, 12, 100);
+    ScreenRect before;
+    ASSERT_TRUE(sim_.desktop.OuterRect(next.PageArea(), &before));
+    screen_.LocateGame();
+    ASSERT_EQ(screen_.Window(), next.Handle());
+    ScreenRect after;
+    ASSERT_TRUE(sim_.desktop.OuterRect(next.PageArea(), &after));
+    EXPECT_EQ((std::pair{after.width(), after.height()}),
+              (std::pair{before.width(), before.height()}));
 }
 
 // The whole way: the browser shows the game at 125 %; the passes reset the zoom after three
