@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -29,6 +30,22 @@ struct PixelBuffer {
     }
 };
 
+// The first pixel of row `y` (counted from the top) of a picture, whose rows are stored
+// bottom-up; the row's pixels follow it from left to right.
+inline const std::uint32_t* RowFromTop(const PixelBuffer& picture, int y) {
+    return &picture.pixels[static_cast<std::size_t>(picture.height - 1 - y) * picture.width];
+}
+inline std::uint32_t* RowFromTop(PixelBuffer& picture, int y) {
+    return &picture.pixels[static_cast<std::size_t>(picture.height - 1 - y) * picture.width];
+}
+
 // The width x height pixels of `source` from (left, top), y counted from the top; pixels that
 // lie outside `source` are black.
 PixelBuffer Crop(const PixelBuffer& source, int left, int top, int width, int height);
+
+// Crop into `region`, which keeps its size and its memory.
+void CropInto(const PixelBuffer& source, int left, int top, PixelBuffer& region);
+
+// Copies `picture` onto `target` with its top-left pixel at (left, top); whatever falls outside
+// `target` is left out.
+void Paste(PixelBuffer& target, const PixelBuffer& picture, int left, int top);

@@ -52,12 +52,7 @@ PixelBuffer RenderPage(const PracticeGame& game) {
     PixelBuffer page(kPageWidth, kPageHeight);
     Canvas canvas(page);
     DrawPage(canvas);
-    const PixelBuffer area = RenderGameArea(game);
-    for (int y = 0; y < kGameHeight; ++y) {
-        for (int x = 0; x < kGameWidth; ++x) {
-            page.at(kGameInPage.x + x, kGameInPage.y + y) = area.at(x, y);
-        }
-    }
+    Paste(page, RenderGameArea(game), kGameInPage.x, kGameInPage.y);
     if (game.CurrentScreen() == Screen::ScorePanel) {
         const int result = game.Results().empty() ? 0 : game.Results().back();
         DrawScorePanel(canvas, result, (game.GameNumber() - 1) % kScoreFonts,

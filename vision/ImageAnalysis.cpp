@@ -6,7 +6,6 @@
 #include "imaging/BmpReader.h"
 #include "res/BitmapTable.h"
 #include "vision/ColourTolerance.h"
-#include "vision/PixelRows.h"
 #include "vision/Snapshot.h"
 
 namespace {

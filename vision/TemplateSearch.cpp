@@ -3,7 +3,6 @@
 #include "imaging/PixelBuffer.h"
 #include "vision/ColourTolerance.h"
 #include "vision/ImageAnalysis.h"
-#include "vision/PixelRows.h"
 #include "vision/Snapshot.h"
 
 namespace {

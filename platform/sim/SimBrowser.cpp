@@ -4,11 +4,12 @@
 #include <utility>
 
 #include "platform/InputDevice.h"
+#include "practice/Canvas.h"
 
 namespace {
 
 constexpr std::uint32_t kFrameColour = 0x3C4043;
-constexpr std::uint32_t kToolbarColour = 0xDEE1E6;
+constexpr practice::Rgb kToolbarColour{0xDE, 0xE1, 0xE6};
 
 }  // namespace
 
@@ -32,11 +33,8 @@ SimBrowser::SimBrowser(const ScreenRect& outer, std::uint32_t sessionSeed, int z
 
 void SimBrowser::Draw(PixelBuffer& canvas) const {
     SimWindow::Draw(canvas);
-    for (int y = kBorder; y < kToolbarHeight && y < canvas.height; ++y) {
-        for (int x = kBorder; x < canvas.width - kBorder; ++x) {
-            canvas.at(x, y) = kToolbarColour;
-        }
-    }
+    practice::Canvas(canvas).Fill(kBorder, kBorder, canvas.width - 2 * kBorder,
+                                  kToolbarHeight - kBorder, kToolbarColour);
 }
 
 void SimBrowser::OnKey(int virtualKey, ButtonAction action, bool controlHeld) {

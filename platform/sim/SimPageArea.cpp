@@ -1,7 +1,6 @@
 #include "platform/sim/SimPageArea.h"
 
-#include <algorithm>
-
+#include "imaging/PixelBuffer.h"
 #include "practice/PracticeRenderer.h"
 
 namespace {
@@ -17,14 +16,7 @@ SimPageArea::SimPageArea(practice::PracticeGame& game)
 
 void SimPageArea::Draw(PixelBuffer& canvas) const {
     SimWindow::Draw(canvas);
-    const PixelBuffer page = practice::RenderPage(game_);
-    const int width = std::min(canvas.width, page.width);
-    const int height = std::min(canvas.height, page.height);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            canvas.at(x, y) = page.at(x, y);
-        }
-    }
+    Paste(canvas, practice::RenderPage(game_), 0, 0);
 }
 
 void SimPageArea::OnMouseButton(ButtonRole role, ButtonAction action, int x, int y) {

@@ -24,15 +24,7 @@ void TestWindow::Dot(int x, int y, std::uint32_t pixel) {
 void TestWindow::Draw(PixelBuffer& canvas) const {
     SimWindow::Draw(canvas);
     for (const Placed& p : placed_) {
-        for (int y = 0; y < p.picture.height; ++y) {
-            for (int x = 0; x < p.picture.width; ++x) {
-                const int cx = p.left + x;
-                const int cy = p.top + y;
-                if (cx >= 0 && cy >= 0 && cx < canvas.width && cy < canvas.height) {
-                    canvas.at(cx, cy) = p.picture.at(x, y);
-                }
-            }
-        }
+        Paste(canvas, p.picture, p.left, p.top);
     }
 }
 
