@@ -3,6 +3,8 @@
 #include <cassert>
 #include <random>
 
+#include "platform/AbsoluteCoordinates.h"
+
 namespace {
 
 struct ButtonFlags {
@@ -42,11 +44,9 @@ bool IsPrimaryButtonDown(Platform& platform) {
 }
 
 void MoveCursor(Platform& platform, int x, int y) {
-    const double width = platform.screen.ScreenWidth();
-    const double height = platform.screen.ScreenHeight();
-    const int dx = static_cast<int>(65535.0 / (width - 1) * x);
-    const int dy = static_cast<int>(65535.0 / (height - 1) * y);
-    platform.input.SendMouse({kMouseMove | kMouseAbsolute, dx, dy});
+    platform.input.SendMouse({kMouseMove | kMouseAbsolute,
+                              NormalisedFromPixel(x, platform.screen.ScreenWidth()),
+                              NormalisedFromPixel(y, platform.screen.ScreenHeight())});
 }
 
 void SecondaryDown(Platform& platform) {
@@ -67,16 +67,14 @@ bool ClickInRect(Platform& platform, WindowHandle window, const ScreenRect& rect
                  MouseButton button, CursorRestore restore, ClickCount count,
                  std::uint32_t delayBeforeRestoreMs, std::uint32_t delayAfterMoveMs) {
     assert(rect.right > rect.left && rect.bottom > rect.top);
-    ButtonFlags flags = kMiddle;
-    if (button != MouseButton::Middle) {
-        const bool left = (button == MouseButton::Left) != platform.input.ButtonsSwapped();
-        flags = left ? kLeft : kRight;
-    }
+    const ButtonFlags flags = button == MouseButton::Left    ? Primary(platform)
+                              : button == MouseButton::Right ? Secondary(platform)
+                                                             : kMiddle;
     const int x = rect.left + static_cast<int>(Random() % static_cast<unsigned>(rect.width()));
     const int y = rect.top + static_cast<int>(Random() % static_cast<unsigned>(rect.height()));
 
     ScreenRect outer;
-    if (!platform.windows.IsValid(window) || !platform.windows.OuterRect(window, &outer)) {
+    if (!platform.windows.OuterRect(window, &outer)) {
         return false;
     }
     const CursorPoint saved = platform.input.CursorPosition();

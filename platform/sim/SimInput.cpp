@@ -1,18 +1,13 @@
 #include "platform/sim/SimInput.h"
 
-#include <cmath>
 #include <cstddef>
+
+#include "platform/AbsoluteCoordinates.h"
 
 namespace {
 
 std::size_t Index(PhysicalButton button) {
     return static_cast<std::size_t>(button);
-}
-
-// Maps a coordinate normalised to 0-65535 back to a pixel. Rounding to the nearest pixel makes
-// every pixel reachable from the normalised value computed for it.
-int ToPixel(int normalised, int screenSide) {
-    return static_cast<int>(std::lround(normalised * (screenSide - 1) / 65535.0));
 }
 
 struct ButtonFlag {
@@ -40,8 +35,8 @@ void SimInput::SendMouse(const MouseRecord& record) {
     mouseRecords_.push_back(record);
     if ((record.flags & kMouseMove) != 0) {
         if ((record.flags & kMouseAbsolute) != 0) {
-            cursor_ = {ToPixel(record.dx, screen_.ScreenWidth()),
-                       ToPixel(record.dy, screen_.ScreenHeight())};
+            cursor_ = {PixelFromNormalised(record.dx, screen_.ScreenWidth()),
+                       PixelFromNormalised(record.dy, screen_.ScreenHeight())};
         } else {
             cursor_ = {cursor_.x + record.dx, cursor_.y + record.dy};
         }

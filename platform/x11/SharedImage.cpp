@@ -72,11 +72,7 @@ SharedImage::SharedImage(X11Connection& connection, std::unique_ptr<Segment> seg
                          std::size_t bytes)
     : connection_(connection), segment_(std::move(segment)), capacity_(bytes) {}
 
-SharedImage::~SharedImage() {
-    // The header goes first; it points into the segment.
-    header_.reset();
-    segment_.reset();
-}
+SharedImage::~SharedImage() = default;
 
 const _XImage* SharedImage::Grab(int x, int y, int width, int height) {
     assert(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4 <= capacity_);

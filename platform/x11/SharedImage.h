@@ -35,5 +35,6 @@ class SharedImage {
     X11Connection& connection_;
     std::unique_ptr<Segment> segment_;
     std::size_t capacity_;
+    // Declared after the segment so that it goes first: it points into the segment.
     std::unique_ptr<_XImage, HeaderDeleter> header_;
 };

@@ -1,6 +1,6 @@
 #include "platform/x11/X11Platform.h"
 
-#include "platform/x11/SteadyClock.h"
+#include "platform/SteadyClock.h"
 #include "platform/x11/X11Connection.h"
 #include "platform/x11/X11InputDevice.h"
 #include "platform/x11/X11ScreenCapture.h"
@@ -28,20 +28,8 @@ std::unique_ptr<X11Platform> X11Platform::Open(const X11PlatformOptions& options
     return result;
 }
 
-X11Platform::~X11Platform() {
-    Close();
-}
+X11Platform::~X11Platform() = default;
 
 CaptureMethod X11Platform::captureMethod() const {
     return screen_->method();
-}
-
-void X11Platform::Close() {
-    // Everything that talks to the server goes before the connection.
-    platform_.reset();
-    clock_.reset();
-    input_.reset();
-    screen_.reset();
-    windows_.reset();
-    connection_.reset();
 }

@@ -27,17 +27,14 @@ class X11Platform {
     X11Platform(const X11Platform&) = delete;
     X11Platform& operator=(const X11Platform&) = delete;
 
-    // Valid until Close.
     Platform& platform() { return *platform_; }
     // The capture method in use (shared memory falls back to plain requests).
     CaptureMethod captureMethod() const;
 
-    // Frees the shared segment and closes the display; later calls do nothing.
-    void Close();
-
   private:
     X11Platform() = default;
 
+    // Declared first so that it closes last, after everything that talks to the server.
     std::unique_ptr<X11Connection> connection_;
     std::unique_ptr<X11WindowSystem> windows_;
     std::unique_ptr<X11ScreenCapture> screen_;

@@ -2,13 +2,17 @@
 
 #include <X11/Xlib.h>
 
+#include <atomic>
+
 namespace {
 
 std::recursive_mutex trapMutex;
 // Guarded by trapMutex, which every trap holds while the handler below is installed.
 int trapDepth = 0;
-unsigned long errorCount = 0;
 XErrorHandler previousHandler = nullptr;
+// The handler is process-wide: an error met by any thread, on any connection, lands here, and
+// that thread need not hold trapMutex.
+std::atomic<unsigned long> errorCount = 0;
 
 int CountError(Display*, XErrorEvent*) {
     ++errorCount;
@@ -19,8 +23,9 @@ int CountError(Display*, XErrorEvent*) {
 
 XErrorTrap::XErrorTrap(_XDisplay* display) : display_(display), lock_(trapMutex) {
     if (trapDepth++ == 0) {
-        // Errors of requests made before the trap belong to whoever made them.
-        XSync(display_, False);
+        // Errors of requests made before the trap belong to whoever made them, so they must
+        // reach the earlier handler.
+        SyncIfNeeded();
         previousHandler = XSetErrorHandler(CountError);
     }
     errorsBefore_ = errorCount;

@@ -41,6 +41,21 @@ TEST_F(MouseInputTest, MoveCursorNormalisesOverTheScreen) {
     EXPECT_EQ(sim_.input.CursorPosition(), (CursorPoint{1, 1}));
 }
 
+// A point off the screen puts the cursor on the screen's nearest edge.
+TEST_F(MouseInputTest, MoveCursorOffTheScreenStopsAtItsEdge) {
+    struct Case {
+        CursorPoint target;
+        CursorPoint reached;
+    };
+    const Case cases[] = {
+        {{-40, 2000}, {0, 1023}}, {{1500, -1}, {1279, 0}}, {{1280, 1024}, {1279, 1023}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.target.x << ", " << c.target.y);
+        MoveCursor(sim_.platform, c.target.x, c.target.y);
+        EXPECT_EQ(sim_.input.CursorPosition(), c.reached);
+    }
+}
+
 // The records for each role, on a normal and on a swapped mouse.
 TEST_F(MouseInputTest, RolesFollowTheSwapSetting) {
     struct Case {
@@ -78,6 +93,7 @@ TEST_F(MouseInputTest, RolesFollowTheSwapSetting) {
         EXPECT_EQ(sim.input.MouseRecords(), c.primaryClick);
 
         for (const auto& [button, expected] : {std::pair{MouseButton::Left, c.primaryClick},
+                                               std::pair{MouseButton::Right, c.secondary},
                                                std::pair{MouseButton::Middle, c.middleClick}}) {
             sim.input.ClearRecords();
             ASSERT_TRUE(ClickInRect(sim.platform, window, {2, 2, 3, 3}, button,

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/AbsoluteCoordinates.h"
 #include "tests/x11/PointerMappingTest.h"
 
 namespace {
@@ -9,11 +10,10 @@ namespace {
 constexpr int kScreenWidth = 1280;
 constexpr int kScreenHeight = 1024;
 
-// The absolute move record for a screen point, normalised the way the program's callers do it:
-// scaled to 0-65535 and truncated.
+// The absolute move record for a screen point, normalised as the program's callers do it.
 MouseRecord MoveTo(int x, int y) {
-    return {kMouseMove | kMouseAbsolute, static_cast<int>(65535.0 / (kScreenWidth - 1) * x),
-            static_cast<int>(65535.0 / (kScreenHeight - 1) * y)};
+    return {kMouseMove | kMouseAbsolute, NormalisedFromPixel(x, kScreenWidth),
+            NormalisedFromPixel(y, kScreenHeight)};
 }
 
 using X11InputDeviceTest = PointerMappingTest;

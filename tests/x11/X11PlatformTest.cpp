@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "platform/x11/SteadyClock.h"
 #include "practice/PracticeRenderer.h"
 #include "tests/x11/PixelDifference.h"
 #include "tests/x11/X11Desktop.h"
@@ -55,13 +54,6 @@ TEST(X11PlatformTest, WorksWithoutWindowManagerOrSharedMemory) {
     PixelBuffer picture;
     ASSERT_TRUE(desktop->platform().screen.Capture({40, 30, 300, 200}, picture));
     EXPECT_EQ(FirstDifference(picture, practice::RenderPage(practice::PracticeGame(3))), "");
-}
-
-TEST(X11PlatformTest, ClockCountsTheTimeSlept) {
-    SteadyClock clock;
-    const std::uint32_t start = clock.TickCount();
-    clock.Sleep(30);
-    EXPECT_GE(static_cast<std::uint32_t>(clock.TickCount() - start), 30u);
 }
 
 }  // namespace

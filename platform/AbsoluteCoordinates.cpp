@@ -1,7 +1,14 @@
-#include "platform/x11/AbsoluteCoordinates.h"
+#include "platform/AbsoluteCoordinates.h"
 
 #include <algorithm>
 #include <cstdint>
+
+int NormalisedFromPixel(int pixel, int screenSize) {
+    if (screenSize <= 1) {
+        return 0;
+    }
+    return static_cast<int>(65535.0 / (screenSize - 1) * pixel);
+}
 
 int PixelFromNormalised(int normalised, int screenSize) {
     if (screenSize <= 1) {

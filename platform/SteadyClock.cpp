@@ -1,4 +1,4 @@
-#include "platform/x11/SteadyClock.h"
+#include "platform/SteadyClock.h"
 
 #include <chrono>
 #include <thread>
