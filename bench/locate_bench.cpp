@@ -50,7 +50,9 @@ void BM_LocateGameSearching(benchmark::State& state) {
 }
 BENCHMARK(BM_LocateGameSearching);
 
-// The capture alone, which every pass makes once: the rest of a pass is the searching.
+// The capture alone, which every pass makes once. On the simulated desktop it includes drawing
+// the whole screen, page and all, so it stands for the simulator's cost more than a real
+// capture's (see bench/x11_bench for that).
 void BM_CaptureGameWindow(benchmark::State& state) {
     LocatedGame game;
     for (auto _ : state) {
