@@ -1,16 +1,12 @@
 #pragma once
 
+#include "platform/Point.h"
+
 // Where square (row, col) of the diamond board lies in each of the game's coordinate systems.
 // Capture coordinates count from the top-left corner of the 510 x 440 game rectangle; game
 // coordinates (used for clicks) start 36 pixels left of and 6 pixels above it; view
 // coordinates are those of the miniature board. One step down a row moves (+42, +35) in the
 // capture, one step along a column (-42, +35).
-
-struct Point {
-    int x = 0;
-    int y = 0;
-    friend bool operator==(const Point&, const Point&) = default;
-};
 
 // The square's reference point, where level, mark and last-pick marker are tested.
 constexpr Point SquareReference(int row, int col) {

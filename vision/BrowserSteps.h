@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/BoardGeometry.h"
 #include "platform/Platform.h"
+#include "platform/Point.h"
 #include "platform/ScreenRect.h"
 #include "platform/WindowHandle.h"
 

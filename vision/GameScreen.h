@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "engine/BoardGeometry.h"
 #include "platform/Platform.h"
+#include "platform/Point.h"
 #include "platform/WindowHandle.h"
 #include "vision/InclusiveRect.h"
 #include "vision/TextRecog.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/BoardGeometry.h"
+#include "platform/Point.h"
 #include "platform/ScreenRect.h"
 #include "platform/WindowHandle.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/BoardGeometry.h"
+#include "platform/Point.h"
 #include "platform/WindowHandle.h"
 #include "platform/WindowSystem.h"
 
