@@ -56,7 +56,9 @@ CSkinDialog::CSkinDialog(int skinId, QWidget* parent)
     for (CBitmapBtn* button : {&startButton, &playHintButton, &showHintButton, &collapseButton}) {
         button->setParent(surface_);
     }
-    // The window keeps the size of the skin part it shows; it has no sizing border.
+    // A minimise box but no maximise box; the window keeps the size of the skin part it shows.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     surface_->setFixedSize(SkinSize());
     PlaceLineRects();
