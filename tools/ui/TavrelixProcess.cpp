@@ -105,3 +105,20 @@ void TavrelixProcess::Close() const {
                &event);
     XSync(d, False);
 }
+
+bool AnyPointerButtonHeld(const std::string& display) {
+    Connection connection(display);
+    if (connection.display == nullptr) {
+        return false;
+    }
+    Window root = 0;
+    Window child = 0;
+    int rootX = 0;
+    int rootY = 0;
+    int x = 0;
+    int y = 0;
+    unsigned int mask = 0;
+    XQueryPointer(connection.display, DefaultRootWindow(connection.display), &root, &child, &rootX,
+                  &rootY, &x, &y, &mask);
+    return (mask & (Button1Mask | Button2Mask | Button3Mask)) != 0;
+}

@@ -41,3 +41,6 @@ class TavrelixProcess {
 
 // Polls `condition` every 20 ms until it holds or `timeoutMs` has passed; whether it held.
 bool WaitFor(const std::function<bool()>& condition, int timeoutMs);
+
+// Whether any of the pointer's three buttons is held on `display`.
+bool AnyPointerButtonHeld(const std::string& display);
