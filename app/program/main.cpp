@@ -6,11 +6,9 @@
 #include <string_view>
 
 #include "platform/x11/X11Platform.h"
+#include "platform/x11/X11Threads.h"
 #include "settings/CConfig.h"
 #include "ui/CTavrelDlg.h"
-
-// Xlib's macros clash with Qt's names, so it comes after them.
-#include <X11/Xlib.h>
 
 namespace {
 
@@ -27,7 +25,10 @@ constexpr const char* kUsage =
 
 int main(int argc, char* argv[]) {
     // The user-interface thread and the auto-play worker share the X connection.
-    XInitThreads();
+    if (!InitX11Threads()) {
+        std::fputs("tavrelix: Xlib cannot be used from several threads here.\n", stderr);
+        return 1;
+    }
 
     std::string settingsPath;
     for (int i = 1; i < argc; ++i) {
