@@ -29,7 +29,7 @@ class CSkinDialog::SkinSurface : public QWidget {
         if (!dialog_.skin_.isNull()) {
             painter.drawImage(QPoint(0, 0), dialog_.skin_, QRect(0, top, width(), height()));
         }
-        painter.setFont(WindowFont(10, false));
+        painter.setFont(FaceFont(fonts::kStatusLines));
         painter.setPen(Qt::white);
         for (std::size_t line = 0; line < dialog_.lineTexts_.size(); ++line) {
             painter.drawText(dialog_.lineRects_[line],

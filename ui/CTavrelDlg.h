@@ -11,6 +11,10 @@
 #include "settings/CConfig.h"
 #include "settings/ProgramOptions.h"
 #include "ui/CSkinDialog.h"
+#include "ui/CSystemTray.h"
+#include "ui/DesktopAddressOpener.h"
+#include "ui/MenuCommands.h"
+#include "ui/SoundPlayer.h"
 
 class BoardView;
 class QTimer;
@@ -52,6 +56,11 @@ class CTavrelDlg : public CSkinDialog, public ControllerHost {
     BoardView& View() { return *view_; }
     const ProgramOptions& Options() const { return options_; }
     bool TimerActive(int id) const;
+    CSystemTray& Tray() { return tray_; }
+
+  protected:
+    // Minimising with "Minimize to tray" on hides the window behind the tray icon.
+    void changeEvent(QEvent* event) override;
 
   private:
     void BuildMenus();
@@ -59,9 +68,14 @@ class CTavrelDlg : public CSkinDialog, public ControllerHost {
     void OnUiThread(std::function<void()> call);
     CBitmapBtn* Button(int id);
 
+    Platform& platform_;
     CConfig config_;
     ProgramOptions options_;
     RoomsMenu rooms_;
+    WaveSoundPlayer sound_;
+    DesktopAddressOpener opener_;
+    MenuCommands commands_;
+    CSystemTray tray_;
     CTavrelBoard board_;
     AutoPlayController controller_;
     BoardView* view_;
