@@ -201,4 +201,41 @@ TEST_F(ProgramOnX11, ShowsTheHintAndPlaysItOnThePage) {
     EXPECT_FALSE(AnyPointerButtonHeld(server_->display()));
 }
 
+// With a tray host on the desktop: minimised, the window hides behind its tray icon, and a
+// double click on the icon brings it back.
+TEST_F(ProgramOnX11, MinimisesToTheTrayAndComesBackOnADoubleClick) {
+    std::string error;
+    const auto trayHost =
+        ChildProcess::Start({"trayer", "--edge", "bottom", "--align", "right", "--widthtype",
+                             "request", "--height", "32", "--SetDockType", "true"},
+                            server_->display(), ChildOutput::Discard, &error);
+    ASSERT_TRUE(trayHost) << error;
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    std::ofstream(settings_) << "[OPTIONS]\nMinimizeToTray=1\n";
+    program_ = TavrelixProcess::Start(platform(), server_->display(), settings_, &error);
+    ASSERT_TRUE(program_) << error;
+    const auto iconShown = [&] {
+        const ScreenRect icon = program_->TrayIconRect();
+        return icon.right > icon.left;
+    };
+    // With "Minimize to tray" on, the icon is there from the start.
+    ASSERT_TRUE(WaitFor(iconShown, 5000));
+
+    program_->Minimise();
+    // Hidden by the program, not merely kept minimised by the window manager.
+    EXPECT_TRUE(WaitFor([&] { return program_->Withdrawn(); }, 3000));
+    EXPECT_TRUE(iconShown());
+
+    const ScreenRect icon = program_->TrayIconRect();
+    MoveCursor(platform(), (icon.left + icon.right) / 2, (icon.top + icon.bottom) / 2);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    PrimaryClick(platform());
+    PrimaryClick(platform());
+    EXPECT_TRUE(WaitFor([&] { return program_->Mapped(); }, 3000));
+    // The setting keeps the icon while the window shows.
+    EXPECT_TRUE(iconShown());
+    program_->Stop();
+    trayHost->Stop();
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tools/ui/TavrelixProcess.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <chrono>
 #include <thread>
@@ -88,6 +89,31 @@ bool TavrelixProcess::Mapped() const {
            attributes.map_state == IsViewable;
 }
 
+bool TavrelixProcess::Withdrawn() const {
+    Connection connection(display_);
+    if (connection.display == nullptr) {
+        return false;
+    }
+    const Atom wmState = XInternAtom(connection.display, "WM_STATE", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(connection.display, window_, wmState, 0, 2, False, wmState, &type,
+                           &format, &count, &after, &data) != Success) {
+        return false;
+    }
+    // The window manager takes the property away, or sets the withdrawn state, once the client
+    // withdraws the window.
+    const bool withdrawn =
+        data == nullptr || count == 0 || reinterpret_cast<long*>(data)[0] == WithdrawnState;
+    if (data != nullptr) {
+        XFree(data);
+    }
+    return withdrawn;
+}
+
 void TavrelixProcess::Close() const {
     Connection connection(display_);
     if (connection.display == nullptr) {
@@ -104,6 +130,62 @@ void TavrelixProcess::Close() const {
     XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask,
                &event);
     XSync(d, False);
+}
+
+void TavrelixProcess::Minimise() const {
+    Connection connection(display_);
+    if (connection.display != nullptr) {
+        XIconifyWindow(connection.display, window_, DefaultScreen(connection.display));
+        XSync(connection.display, False);
+    }
+}
+
+namespace {
+
+// A small mapped window of the program below `window`: the icon a tray host has embedded.
+ScreenRect FindIconBelow(Display* display, Window window) {
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(display, window, &root, &parent, &children, &count) == 0) {
+        return {};
+    }
+    ScreenRect found{};
+    for (unsigned int i = 0; i < count && found.right <= found.left; ++i) {
+        XWindowAttributes attributes;
+        XClassHint hint{};
+        if (XGetWindowAttributes(display, children[i], &attributes) != 0 &&
+            attributes.map_state == IsViewable && attributes.width > 1 && attributes.width <= 64 &&
+            attributes.height <= 64 && XGetClassHint(display, children[i], &hint) != 0) {
+            const bool ours =
+                hint.res_class != nullptr && std::string(hint.res_class) == "tavrelix";
+            XFree(hint.res_name);
+            XFree(hint.res_class);
+            int x = 0;
+            int y = 0;
+            Window child = 0;
+            if (ours && XTranslateCoordinates(display, children[i], root, 0, 0, &x, &y, &child)) {
+                found = {x, y, x + attributes.width, y + attributes.height};
+                break;
+            }
+        }
+        found = FindIconBelow(display, children[i]);
+    }
+    if (children != nullptr) {
+        XFree(children);
+    }
+    return found;
+}
+
+}  // namespace
+
+ScreenRect TavrelixProcess::TrayIconRect() const {
+    Connection connection(display_);
+    if (connection.display == nullptr) {
+        return {};
+    }
+    return FindIconBelow(connection.display, DefaultRootWindow(connection.display));
 }
 
 bool AnyPointerButtonHeld(const std::string& display) {

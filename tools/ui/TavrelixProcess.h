@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,16 @@ class TavrelixProcess {
     ScreenRect ClientRect() const;
     // Whether the main window is mapped (not hidden or withdrawn).
     bool Mapped() const;
+    // Whether the program has withdrawn its main window (hidden it), as opposed to a window that
+    // the window manager keeps minimised.
+    bool Withdrawn() const;
     // Asks the window manager to close the main window, as its close button does.
     void Close() const;
+    // Asks the window manager to minimise the main window, as its minimise button does.
+    void Minimise() const;
+    // Where the program's icon shows in the notification area; an empty rectangle when it
+    // shows nowhere.
+    ScreenRect TrayIconRect() const;
 
     bool Running() { return process_->Running(); }
     void Stop() { process_->Stop(); }
