@@ -238,4 +238,25 @@ TEST_F(ProgramOnX11, MinimisesToTheTrayAndComesBackOnADoubleClick) {
     trayHost->Stop();
 }
 
+// Qt's scaling makes the whole window larger in proportion: the skin and its buttons keep their
+// places, so nothing is cut off.
+TEST_F(ProgramOnX11, GrowsInProportionWithTheScaleFactor) {
+    for (const char* factor : {"1", "1.25", "1.5", "2"}) {
+        SCOPED_TRACE(factor);
+        const double scale = std::stod(factor);
+        setenv("QT_SCALE_FACTOR", factor, 1);
+        std::string error;
+        program_ = TavrelixProcess::Start(platform(), server_->display(), settings_, &error);
+        unsetenv("QT_SCALE_FACTOR");
+        ASSERT_TRUE(program_) << error;
+        const ScreenRect client = program_->ClientRect();
+        EXPECT_NEAR(client.right - client.left, 227 * scale, 1.0);
+        // The skin, with a menu bar above it of at most 30 pixels before scaling.
+        EXPECT_GE(client.bottom - client.top, static_cast<int>(328 * scale));
+        EXPECT_LE(client.bottom - client.top, static_cast<int>((328 + 30) * scale));
+        program_->Stop();
+        program_.reset();
+    }
+}
+
 }  // namespace
