@@ -57,6 +57,8 @@ class CTavrelDlg : public CSkinDialog, public ControllerHost {
     const ProgramOptions& Options() const { return options_; }
     bool TimerActive(int id) const;
     CSystemTray& Tray() { return tray_; }
+    // The picture button with command `id`; null for another id.
+    CBitmapBtn* Button(int id);
 
   protected:
     // Minimising with "Minimize to tray" on hides the window behind the tray icon.
@@ -66,7 +68,6 @@ class CTavrelDlg : public CSkinDialog, public ControllerHost {
     void BuildMenus();
     // Runs `call` on the user-interface thread: at once there, queued from any other thread.
     void OnUiThread(std::function<void()> call);
-    CBitmapBtn* Button(int id);
 
     Platform& platform_;
     CConfig config_;
