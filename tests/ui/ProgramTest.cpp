@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,6 +45,11 @@ Output RunProgram(const std::string& environment, const std::string& arguments) 
     }
     const int status = pipe != nullptr ? pclose(pipe) : -1;
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text};
+}
+
+std::string FileText(const std::string& path) {
+    std::ifstream file(path);
+    return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
 TEST(ProgramCommandLine, AnswersWithoutADisplayAndRefusesToRunWithoutOne) {
@@ -193,12 +199,15 @@ TEST_F(ProgramOnX11, ShowsTheHintAndPlaysItOnThePage) {
             3000));
     }
 
-    // Closed during auto-play, the program stops its worker and ends well within 3 s.
+    // Closed during auto-play, the program stops its worker and ends well within 3 s, and
+    // writes nothing on its way out.
+    const std::string settingsBefore = FileText(settings_);
     const auto closing = std::chrono::steady_clock::now();
     program_->Close();
     EXPECT_TRUE(WaitFor([&] { return !program_->Running(); }, 5000));
     EXPECT_LT(std::chrono::steady_clock::now() - closing, std::chrono::seconds(3));
     EXPECT_FALSE(AnyPointerButtonHeld(server_->display()));
+    EXPECT_EQ(FileText(settings_), settingsBefore);
 }
 
 // With a tray host on the desktop: minimised, the window hides behind its tray icon, and a
