@@ -47,10 +47,18 @@ std::unique_ptr<TavrelixProcess> TavrelixProcess::Start(
     const bool up = WaitFor(
         [&] {
             for (const WindowHandle candidate : platform.windows.TopLevelWindows()) {
+                ScreenRect outer;
                 if (platform.windows.Title(candidate) == kMainWindowTitle &&
-                    platform.windows.IsVisible(candidate)) {
-                    window = candidate;
-                    return true;
+                    platform.windows.IsVisible(candidate) &&
+                    platform.windows.OuterRect(candidate, &outer) &&
+                    outer.right - outer.left > 100) {
+                    // A window of the toolkit's start-up may pass briefly; the main window stays.
+                    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                    if (platform.windows.IsValid(candidate) &&
+                        platform.windows.IsVisible(candidate)) {
+                        window = candidate;
+                        return true;
+                    }
                 }
             }
             return !process->Running();
