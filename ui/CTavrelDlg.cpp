@@ -209,6 +209,11 @@ void CTavrelDlg::changeEvent(QEvent* event) {
     }
 }
 
+void CTavrelDlg::closeEvent(QCloseEvent* event) {
+    CSkinDialog::closeEvent(event);
+    QCoreApplication::quit();
+}
+
 void CTavrelDlg::OnUiThread(std::function<void()> call) {
     if (QThread::currentThread() == thread()) {
         call();

@@ -63,6 +63,8 @@ class CTavrelDlg : public CSkinDialog, public ControllerHost {
   protected:
     // Minimising with "Minimize to tray" on hides the window behind the tray icon.
     void changeEvent(QEvent* event) override;
+    // Closing the main window ends the program, also while it waits hidden behind the tray icon.
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void BuildMenus();
