@@ -243,7 +243,17 @@ TEST_F(ProgramOnX11, MinimisesToTheTrayAndComesBackOnADoubleClick) {
     EXPECT_TRUE(WaitFor([&] { return program_->Mapped(); }, 3000));
     // The setting keeps the icon while the window shows.
     EXPECT_TRUE(iconShown());
-    program_->Stop();
+
+    // Hidden again, the program ends through the icon menu's last item, Exit.
+    program_->Minimise();
+    ASSERT_TRUE(WaitFor([&] { return program_->Withdrawn(); }, 3000));
+    SecondaryDown(platform());
+    SecondaryUp(platform());
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const auto keys = ChildProcess::Start({"xdotool", "key", "Up", "Return"}, server_->display(),
+                                          ChildOutput::Discard, &error);
+    ASSERT_TRUE(keys) << error;
+    EXPECT_TRUE(WaitFor([&] { return !program_->Running(); }, 3000));
     trayHost->Stop();
 }
 
