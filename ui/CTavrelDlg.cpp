@@ -41,12 +41,12 @@ void SetPictures(CBitmapBtn& button, const Pictures& p) {
 
 }  // namespace
 
-CTavrelDlg::CTavrelDlg(Platform& platform, CConfig config, QWidget* parent)
+CTavrelDlg::CTavrelDlg(Platform& platform, CConfig config, SoundPlayer& sound, QWidget* parent)
     : CSkinDialog(kSkinId, parent),
       platform_(platform),
       config_(std::move(config)),
       rooms_(RoomsMenu::Read(config_)),
-      sound_(this),
+      sound_(sound),
       commands_(this, options_, config_, rooms_, sound_, opener_, [this] { ApplyOptions(false); }),
       tray_(this, [this](int command) { OnCommand(command); }),
       board_(platform),

@@ -27,8 +27,9 @@ class CTavrelDlg : public CSkinDialog, public ControllerHost {
     Q_OBJECT
 
   public:
-    // Settings are read from and written to `config`'s file.
-    CTavrelDlg(Platform& platform, CConfig config, QWidget* parent = nullptr);
+    // Settings are read from and written to `config`'s file; sounds play through `sound`, which
+    // must outlive the window.
+    CTavrelDlg(Platform& platform, CConfig config, SoundPlayer& sound, QWidget* parent = nullptr);
     ~CTavrelDlg() override;
 
     // Once the window is shown: publishes it as the program's own window, applies the settings
@@ -75,7 +76,7 @@ class CTavrelDlg : public CSkinDialog, public ControllerHost {
     CConfig config_;
     ProgramOptions options_;
     RoomsMenu rooms_;
-    WaveSoundPlayer sound_;
+    SoundPlayer& sound_;
     DesktopAddressOpener opener_;
     MenuCommands commands_;
     CSystemTray tray_;

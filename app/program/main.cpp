@@ -9,6 +9,7 @@
 #include "platform/x11/X11Threads.h"
 #include "settings/CConfig.h"
 #include "ui/CTavrelDlg.h"
+#include "ui/SoundPlayer.h"
 
 namespace {
 
@@ -66,7 +67,9 @@ int main(int argc, char* argv[]) {
     // Our windows must be X11 windows that the game-window search can see and leave out.
     qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
-    CTavrelDlg dialog(x11->platform(), settingsPath.empty() ? CConfig() : CConfig(settingsPath));
+    WaveSoundPlayer sound(&app);
+    CTavrelDlg dialog(x11->platform(), settingsPath.empty() ? CConfig() : CConfig(settingsPath),
+                      sound);
     dialog.show();
     dialog.OnInitDialog();
     return QApplication::exec();

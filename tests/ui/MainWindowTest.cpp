@@ -11,8 +11,10 @@
 #include "app/ControllerIds.h"
 #include "platform/sim/SimSystem.h"
 #include "settings/CConfig.h"
+#include "settings/ProgramPath.h"
 #include "ui/BoardView.h"
 #include "ui/CTavrelDlg.h"
+#include "ui/SoundPlayer.h"
 
 namespace {
 
@@ -37,8 +39,16 @@ class MainWindowTest : public testing::Test {
         return rects;
     }
 
+    // The sounds the window asked for, in order.
+    class RecordingSound : public SoundPlayer {
+      public:
+        void Play(const std::string& path) override { played.push_back(path); }
+        std::vector<std::string> played;
+    };
+
     QTemporaryDir dir_;
     SimSystem sim_;
+    RecordingSound sound_;
     std::unique_ptr<CTavrelDlg> dialog_;
 
     void SetUp() override {
@@ -50,7 +60,7 @@ class MainWindowTest : public testing::Test {
     void Open(const std::string& settings) {
         dialog_.reset();
         std::ofstream(SettingsPath()) << settings;
-        dialog_ = std::make_unique<CTavrelDlg>(sim_.platform, CConfig(SettingsPath()));
+        dialog_ = std::make_unique<CTavrelDlg>(sim_.platform, CConfig(SettingsPath()), sound_);
         dialog_->show();
         QApplication::processEvents();
     }
@@ -201,6 +211,30 @@ TEST_F(MainWindowTest, AppliedSettingsReachTheWindowAndTheBoard) {
         EXPECT_EQ(dialog_->Board().showHints, c.showHints);
         // The raised play speed stays in memory; the file keeps its value.
         EXPECT_EQ(SettingsText(), before);
+    }
+}
+
+// The start-up sound plays once, when the window opens, and only when it is asked for.
+TEST_F(MainWindowTest, StartupSoundPlaysOnceAtStartUp) {
+    struct Case {
+        std::string settings;
+        std::vector<std::string> played;
+    };
+    const std::string beside = GetProgramDir() + "/Kestrum.wav";
+    const std::vector<Case> cases = {
+        {"PlaySoundStartup2=1\nSoundFile=Kestrum.wav\n", {beside}},
+        {"PlaySoundStartup2=1\nSoundFile=/tmp/chime.wav\n", {"/tmp/chime.wav"}},
+        {"PlaySoundStartup2=0\nSoundFile=Kestrum.wav\n", {}},
+        {"PlaySoundStartup2=1\nSoundFile=\n", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settings);
+        sound_.played.clear();
+        Open("[OPTIONS]\n" + c.settings);
+        dialog_->OnInitDialog();
+        // As after the options dialog's OK.
+        dialog_->ApplyOptions(false);
+        EXPECT_EQ(sound_.played, c.played);
     }
 }
 
