@@ -65,16 +65,17 @@ void ProgramOptions::Load(const CConfig& config) {
     }
 }
 
-void ProgramOptions::Save(const CConfig& config) const {
+bool ProgramOptions::Save(const CConfig& config) const {
+    IniFile::Entries entries;
     for (const OptionKey& key : kOptionKeys) {
-        std::visit(Overloaded{
-                       [&](const IntOption& option) {
-                           config.WriteInt(kOptionsSection, key.name, this->*option.field);
-                       },
-                       [&](const TextOption& option) {
-                           config.WriteString(kOptionsSection, key.name, this->*option.field);
-                       },
-                   },
-                   key.type);
+        // Integers as plain decimal text, as "%d" formats them.
+        std::string text = std::visit(
+            Overloaded{
+                [&](const IntOption& option) { return std::to_string(this->*option.field); },
+                [&](const TextOption& option) { return this->*option.field; },
+            },
+            key.type);
+        entries.emplace_back(key.name, std::move(text));
     }
+    return config.WriteStrings(kOptionsSection, entries);
 }
