@@ -66,6 +66,14 @@ TEST(IniFileRead, StringsFollowTheWindowsRules) {
     }
 }
 
+TEST(IniFileRead, ByteOrderMarkBeforeTheFirstSectionIsSkipped) {
+    TempDir dir;
+    const std::string path = dir.File("Tavrel.ini");
+    WriteFile(path, "\xEF\xBB\xBF[OPTIONS]\r\nPlaySpeed=300\r\n");
+    EXPECT_EQ(IniFile(path).GetInt("OPTIONS", "PlaySpeed", 1000), 300);
+    EXPECT_EQ(IniFile(path).GetSection("OPTIONS", 100), "PlaySpeed=300"s + '\0' + '\0');
+}
+
 TEST(IniFileRead, IntegersFollowTheWindowsRules) {
     TempDir dir;
     const std::string path = dir.File("Tavrel.ini");
@@ -180,6 +188,9 @@ TEST(IniFileWrite, ChangesOneLineAndKeepsEverythingElse) {
         {"[S]\n; nothing yet\n", "S", "k", "v", "[S]\nk=v\n; nothing yet\n"},
         {"[A]\nx=1", "A", "y", "2", "[A]\nx=1\ny=2\n"},
         {"[A]\r\nx=1\r\n[B]\r\n", "a", "y", "2", "[A]\r\nx=1\r\ny=2\r\n[B]\r\n"},
+        // A byte-order mark neither hides the first section nor is lost.
+        {"\xEF\xBB\xBF[A]\nx=1\n", "a", "x", "2", "\xEF\xBB\xBF[A]\nx=2\n"},
+        {"\xEF\xBB\xBF\r\n[A]\r\n", "a", "y", "2", "\xEF\xBB\xBF\r\n[A]\r\ny=2\r\n"},
     };
     for (const WriteCase& c : cases) {
         TempDir dir;
