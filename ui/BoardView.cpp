@@ -75,7 +75,7 @@ void BoardView::paintEvent(QPaintEvent*) {
         DrawBoard(painter);
     }
 
-    painter.setFont(WindowFont(10, true));
+    painter.setFont(FaceFont(fonts::kStatistics));
     painter.setPen(Qt::white);
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
     painter.drawText(QRect(9, 190, 90, 18), flags, Formatted(IDS_GAMES_FORMAT, board_.gamesPlayed));

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "engine/BoardState.h"
+#include "res/SkinLayout.h"
 
 class CTavrelBoard;
 class QPainter;
@@ -16,9 +17,9 @@ class BoardView : public QWidget {
     Q_OBJECT
 
   public:
-    // The view covers the skin above the buttons.
-    static constexpr int kWidth = 227;
-    static constexpr int kHeight = 236;
+    // The view covers the skin above the buttons' strip.
+    static constexpr int kWidth = skin::kWidth;
+    static constexpr int kHeight = skin::kButtonStripTop;
 
     BoardView(CTavrelBoard& board, QWidget* parent = nullptr);
 

@@ -53,7 +53,7 @@ void CBitmapBtn::paintEvent(QPaintEvent*) {
     painter.setBrush(face);
     painter.setPen(QPen(QColor(200, 210, 230), 1));
     painter.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 6, 6);
-    painter.setFont(WindowFont(10, true));
+    painter.setFont(FaceFont(fonts::kStatistics));
     painter.setPen(isEnabled() ? Qt::white : QColor(200, 200, 200));
     painter.drawText(rect(), Qt::AlignCenter, text());
 }

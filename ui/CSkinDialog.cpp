@@ -29,7 +29,7 @@ class CSkinDialog::SkinSurface : public QWidget {
         if (!dialog_.skin_.isNull()) {
             painter.drawImage(QPoint(0, 0), dialog_.skin_, QRect(0, top, width(), height()));
         }
-        painter.setFont(WindowFont(10, false));
+        painter.setFont(FaceFont(fonts::kStatusLines));
         painter.setPen(Qt::white);
         for (std::size_t line = 0; line < dialog_.lineTexts_.size(); ++line) {
             painter.drawText(dialog_.lineRects_[line],
@@ -56,7 +56,9 @@ CSkinDialog::CSkinDialog(int skinId, QWidget* parent)
     for (CBitmapBtn* button : {&startButton, &playHintButton, &showHintButton, &collapseButton}) {
         button->setParent(surface_);
     }
-    // The window keeps the size of the skin part it shows; it has no sizing border.
+    // A minimise box but no maximise box; the window keeps the size of the skin part it shows.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     surface_->setFixedSize(SkinSize());
     PlaceLineRects();

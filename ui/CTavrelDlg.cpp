@@ -4,23 +4,24 @@
 #include <QEvent>
 #include <QIcon>
 #include <QMenuBar>
-#include <QPixmap>
 #include <QShortcut>
 #include <QThread>
 #include <QTimer>
 
 #include "app/ControllerIds.h"
 #include "app/MenuLayout.h"
+#include "res/SkinLayout.h"
 #include "res/StringTable.h"
+#include "settings/ProgramPath.h"
 #include "settings/SettingsKeys.h"
-#include "ui/BitmapImage.h"
 #include "ui/BoardView.h"
+#include "ui/MainMenu.h"
+#include "ui/ProgramIcons.h"
 #include "vision/LocatorState.h"
 
 namespace {
 
 constexpr int kSkinId = 577;
-constexpr int kIconId = 128;
 constexpr int kCollapseButton = 1013;
 // How much shorter the window is while collapsed: the board view's part of the skin.
 constexpr int kCollapseDelta = 225;
@@ -40,19 +41,20 @@ void SetPictures(CBitmapBtn& button, const Pictures& p) {
 
 }  // namespace
 
-CTavrelDlg::CTavrelDlg(Platform& platform, CConfig config, QWidget* parent)
+CTavrelDlg::CTavrelDlg(Platform& platform, CConfig config, SoundPlayer& sound, QWidget* parent)
     : CSkinDialog(kSkinId, parent),
+      platform_(platform),
       config_(std::move(config)),
       rooms_(RoomsMenu::Read(config_)),
+      sound_(sound),
+      commands_(this, options_, config_, rooms_, sound_, opener_, [this] { ApplyOptions(false); }),
+      tray_(this, [this](int command) { OnCommand(command); }),
       board_(platform),
       controller_(board_, options_, *this, platform),
       view_(new BoardView(board_, Surface())) {
     options_.Load(config_);
     setWindowTitle(QStringLiteral("Tavrelix"));
-    const QImage icon = BitmapImage(kIconId);
-    if (!icon.isNull()) {
-        setWindowIcon(QIcon(QPixmap::fromImage(icon)));
-    }
+    setWindowIcon(ProgramIcon(kProgramIcon));
 
     SetPictures(showHintButton, kShowHintPictures);
     SetPictures(startButton, kStartPictures);
@@ -62,10 +64,13 @@ CTavrelDlg::CTavrelDlg(Platform& platform, CConfig config, QWidget* parent)
     startButton.setText(QStringLiteral("Start"));
     playHintButton.setText(QStringLiteral("Play Hint"));
     collapseButton.setText(QStringLiteral("Collapse"));
-    showHintButton.setGeometry(15, 237, 91, 33);
-    playHintButton.setGeometry(15, 269, 91, 33);
-    startButton.setGeometry(120, 237, 91, 33);
-    collapseButton.setGeometry(120, 269, 91, 33);
+    const auto place = [](CBitmapBtn& button, skin::ButtonPlace at) {
+        button.setGeometry(at.x, at.y, skin::kButtonWidth, skin::kButtonHeight);
+    };
+    place(showHintButton, skin::kShowHint);
+    place(playHintButton, skin::kPlayHint);
+    place(startButton, skin::kStartStop);
+    place(collapseButton, skin::kCollapse);
     view_->move(0, 0);
     view_->lower();
 
@@ -92,33 +97,15 @@ CTavrelDlg::~CTavrelDlg() {
 }
 
 void CTavrelDlg::BuildMenus() {
-    for (const MenuDefinition& definition : kMenuBar) {
-        QMenu* menu = menuBar()->addMenu(
-            QString::fromUtf8(definition.title.data(), static_cast<int>(definition.title.size())));
-        auto addItem = [&](const QString& text, int command) {
-            QAction* action = menu->addAction(text);
-            action->setData(command);
-            connect(action, &QAction::triggered, this, [this, command] { OnCommand(command); });
-        };
-        if (definition.holdsRooms) {
-            for (const RoomItem& room : rooms_.Items()) {
-                addItem(QString::fromStdString(room.text), room.commandId);
-            }
-            continue;
-        }
-        for (const MenuItem& item : definition.items) {
-            if (item.command == 0) {
-                menu->addSeparator();
-            } else {
-                addItem(QString::fromUtf8(item.text.data(), static_cast<int>(item.text.size())),
-                        item.command);
-            }
-        }
-    }
+    BuildMainMenu(menuBar(), rooms_, [this](int command) { OnCommand(command); });
 }
 
 void CTavrelDlg::OnInitDialog() {
     Locator().ownMainWindow = static_cast<WindowHandle>(winId());
+    tray_.CreateTrayIcon(ProgramIcon(kProgramIcon),
+                         QString::fromStdString(LoadString(IDS_TRAY_TOOLTIP)));
+    tray_.SetDefaultMenuItem(kRestoreCommand, false);
+    tray_.HideIcon();
     ApplyOptions(true);
     board_.EnsureGameWindow();
     SetLineText(0, board_.StatusText());
@@ -126,7 +113,6 @@ void CTavrelDlg::OnInitDialog() {
 }
 
 void CTavrelDlg::ApplyOptions(bool playStartupSound) {
-    (void)playStartupSound;
     if (isVisible()) {
         raise();
         activateWindow();
@@ -139,6 +125,9 @@ void CTavrelDlg::ApplyOptions(bool playStartupSound) {
             show();
         }
     }
+    if (playStartupSound && options_.PlaySoundStartup2 != 0 && !options_.SoundFile.empty()) {
+        sound_.Play(ResolvePath(GetProgramDir(), options_.SoundFile));
+    }
     board_.alwaysPlayAgain = options_.AlwaysPlayAgain;
     if (options_.PlaySpeed < 200) {
         options_.PlaySpeed = 200;
@@ -150,12 +139,14 @@ void CTavrelDlg::ApplyOptions(bool playStartupSound) {
         board_.showHints = false;
     }
     controller_.RefreshView();
+    if (options_.MinimizeToTray != 0) {
+        tray_.ShowIcon();
+    } else if (isVisible()) {
+        tray_.HideIcon();
+    }
 }
 
 void CTavrelDlg::OnCommand(int id) {
-    if (id >= kFirstRoomCommand && id <= kLastRoomCommand) {
-        return;
-    }
     switch (id) {
         case kStartStopButton:
             controller_.OnStartStop();
@@ -175,8 +166,11 @@ void CTavrelDlg::OnCommand(int id) {
         case kExitCommand:
             close();
             break;
-        default:
+        default: {
+            const WindowHandle game = board_.inputWindow;
+            commands_.Run(id, game != kNoWindow ? platform_.windows.ClassName(game) : "");
             break;
+        }
     }
 }
 
@@ -198,6 +192,26 @@ void CTavrelDlg::OnRestore() {
     showNormal();
     raise();
     activateWindow();
+    if (options_.MinimizeToTray == 0 && isVisible()) {
+        tray_.HideIcon();
+    }
+}
+
+void CTavrelDlg::changeEvent(QEvent* event) {
+    CSkinDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized() &&
+        options_.MinimizeToTray != 0) {
+        // Hidden once the window manager is done minimising.
+        QTimer::singleShot(0, this, [this] {
+            hide();
+            tray_.ShowIcon();
+        });
+    }
+}
+
+void CTavrelDlg::closeEvent(QCloseEvent* event) {
+    CSkinDialog::closeEvent(event);
+    QCoreApplication::quit();
 }
 
 void CTavrelDlg::OnUiThread(std::function<void()> call) {

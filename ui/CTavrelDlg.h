@@ -11,6 +11,10 @@
 #include "settings/CConfig.h"
 #include "settings/ProgramOptions.h"
 #include "ui/CSkinDialog.h"
+#include "ui/CSystemTray.h"
+#include "ui/DesktopAddressOpener.h"
+#include "ui/MenuCommands.h"
+#include "ui/SoundPlayer.h"
 
 class BoardView;
 class QTimer;
@@ -23,8 +27,9 @@ class CTavrelDlg : public CSkinDialog, public ControllerHost {
     Q_OBJECT
 
   public:
-    // Settings are read from and written to `config`'s file.
-    CTavrelDlg(Platform& platform, CConfig config, QWidget* parent = nullptr);
+    // Settings are read from and written to `config`'s file; sounds play through `sound`, which
+    // must outlive the window.
+    CTavrelDlg(Platform& platform, CConfig config, SoundPlayer& sound, QWidget* parent = nullptr);
     ~CTavrelDlg() override;
 
     // Once the window is shown: publishes it as the program's own window, applies the settings
@@ -52,16 +57,29 @@ class CTavrelDlg : public CSkinDialog, public ControllerHost {
     BoardView& View() { return *view_; }
     const ProgramOptions& Options() const { return options_; }
     bool TimerActive(int id) const;
+    CSystemTray& Tray() { return tray_; }
+    // The picture button with command `id`; null for another id.
+    CBitmapBtn* Button(int id);
+
+  protected:
+    // Minimising with "Minimize to tray" on hides the window behind the tray icon.
+    void changeEvent(QEvent* event) override;
+    // Closing the main window ends the program, also while it waits hidden behind the tray icon.
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void BuildMenus();
     // Runs `call` on the user-interface thread: at once there, queued from any other thread.
     void OnUiThread(std::function<void()> call);
-    CBitmapBtn* Button(int id);
 
+    Platform& platform_;
     CConfig config_;
     ProgramOptions options_;
     RoomsMenu rooms_;
+    SoundPlayer& sound_;
+    DesktopAddressOpener opener_;
+    MenuCommands commands_;
+    CSystemTray tray_;
     CTavrelBoard board_;
     AutoPlayController controller_;
     BoardView* view_;

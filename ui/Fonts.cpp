@@ -2,17 +2,16 @@
 
 #include <QStringList>
 
-QFont WindowFont(int points, bool bold) {
+QFont FaceFont(const fonts::Face& face) {
     QFont font;
-    font.setFamilies({"Liberation Sans", "Arial"});
-    font.setPixelSize((points * 96 + 36) / 72);
-    font.setBold(bold);
-    font.setStyleStrategy(QFont::PreferAntialias);
+    font.setFamilies({face.family, face.fallback});
+    font.setPixelSize((face.points * 96 + 36) / 72);
+    font.setBold(face.bold);
     return font;
 }
 
 QFont CellFont() {
-    QFont font = WindowFont(8, false);
+    QFont font = FaceFont(fonts::kCellNumbers);
     font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }

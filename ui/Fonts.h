@@ -2,9 +2,10 @@
 
 #include <QFont>
 
-// The window's fonts at a fixed 96 dots per inch: Liberation Sans, which has Arial's metrics,
-// at `points` points, smoothed.
-QFont WindowFont(int points, bool bold);
+#include "res/Fonts.h"
 
-// The small font of the numbers on the board view's squares, drawn crisp like a bitmap font.
+// The face at its size in points at a fixed 96 dots per inch, smoothed.
+QFont FaceFont(const fonts::Face& face);
+
+// The numbers on the board view's squares, drawn crisp like a bitmap font.
 QFont CellFont();

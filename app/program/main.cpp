@@ -6,11 +6,10 @@
 #include <string_view>
 
 #include "platform/x11/X11Platform.h"
+#include "platform/x11/X11Threads.h"
 #include "settings/CConfig.h"
 #include "ui/CTavrelDlg.h"
-
-// Xlib's macros clash with Qt's names, so it comes after them.
-#include <X11/Xlib.h>
+#include "ui/SoundPlayer.h"
 
 namespace {
 
@@ -27,7 +26,10 @@ constexpr const char* kUsage =
 
 int main(int argc, char* argv[]) {
     // The user-interface thread and the auto-play worker share the X connection.
-    XInitThreads();
+    if (!InitX11Threads()) {
+        std::fputs("tavrelix: Xlib cannot be used from several threads here.\n", stderr);
+        return 1;
+    }
 
     std::string settingsPath;
     for (int i = 1; i < argc; ++i) {
@@ -65,7 +67,9 @@ int main(int argc, char* argv[]) {
     // Our windows must be X11 windows that the game-window search can see and leave out.
     qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
-    CTavrelDlg dialog(x11->platform(), settingsPath.empty() ? CConfig() : CConfig(settingsPath));
+    WaveSoundPlayer sound(&app);
+    CTavrelDlg dialog(x11->platform(), settingsPath.empty() ? CConfig() : CConfig(settingsPath),
+                      sound);
     dialog.show();
     dialog.OnInitDialog();
     return QApplication::exec();

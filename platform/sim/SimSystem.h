@@ -4,7 +4,7 @@
 #include <mutex>
 
 #include "platform/Platform.h"
-#include "platform/sim/SerialPlatform.h"
+#include "platform/SerialPlatform.h"
 #include "platform/sim/SimClock.h"
 #include "platform/sim/SimDesktop.h"
 #include "platform/sim/SimInput.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "platform/Platform.h"
@@ -11,13 +12,19 @@ class X11WindowSystem;
 class X11ScreenCapture;
 class X11InputDevice;
 class SteadyClock;
+class SerialWindowSystem;
+class SerialScreenCapture;
+class SerialInputDevice;
 
 struct X11PlatformOptions {
     std::string displayName;  // empty: $DISPLAY
     CaptureMethod capture = CaptureMethod::SharedMemory;
 };
 
-// The desktop of an X11 display: windows, screen, input and clock over one connection.
+// The desktop of an X11 display: windows, screen, input and clock over one connection. The
+// user-interface thread and the auto-play worker share it: every call through `platform()`
+// holds one lock, so the connection and the platform's own state (the shared capture segment,
+// the error trap around a request and its reply) serve one call at a time.
 class X11Platform {
   public:
     // Opens the display; null with a plain reason in `error` when the display cannot be opened
@@ -40,5 +47,9 @@ class X11Platform {
     std::unique_ptr<X11ScreenCapture> screen_;
     std::unique_ptr<X11InputDevice> input_;
     std::unique_ptr<SteadyClock> clock_;
+    mutable std::recursive_mutex mutex_;
+    std::unique_ptr<SerialWindowSystem> serialWindows_;
+    std::unique_ptr<SerialScreenCapture> serialScreen_;
+    std::unique_ptr<SerialInputDevice> serialInput_;
     std::unique_ptr<Platform> platform_;
 };

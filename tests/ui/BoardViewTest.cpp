@@ -256,8 +256,8 @@ TEST_F(BoardViewTest, NoGameShowsOnlyThePanelAndStatistics) {
     EXPECT_FALSE(PictureAt(idle, kBoardPictureId, 26, 12));
     EXPECT_TRUE(PictureAt(playing, kBoardPictureId, 26, 12));
     // Below the panel, the statistics strip is the same whatever the panel shows.
-    EXPECT_EQ(idle.copy(0, 185, BoardView::kWidth, 45),
-              playing.copy(0, 185, BoardView::kWidth, 45));
+    EXPECT_EQ(idle.copy(0, 185, BoardView::kWidth, 40),
+              playing.copy(0, 185, BoardView::kWidth, 40));
 }
 
 struct StatisticsCase {

@@ -11,8 +11,10 @@
 #include "app/ControllerIds.h"
 #include "platform/sim/SimSystem.h"
 #include "settings/CConfig.h"
+#include "settings/ProgramPath.h"
 #include "ui/BoardView.h"
 #include "ui/CTavrelDlg.h"
+#include "ui/SoundPlayer.h"
 
 namespace {
 
@@ -37,17 +39,28 @@ class MainWindowTest : public testing::Test {
         return rects;
     }
 
+    // The sounds the window asked for, in order.
+    class RecordingSound : public SoundPlayer {
+      public:
+        void Play(const std::string& path) override { played.push_back(path); }
+        std::vector<std::string> played;
+    };
+
     QTemporaryDir dir_;
     SimSystem sim_;
+    RecordingSound sound_;
     std::unique_ptr<CTavrelDlg> dialog_;
 
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
-        {
-            std::ofstream file(SettingsPath());
-            file << "[PogoRooms]\nLobby=https://example.org/lobby\nTables=https://example.org/t\n";
-        }
-        dialog_ = std::make_unique<CTavrelDlg>(sim_.platform, CConfig(SettingsPath()));
+        Open("[PogoRooms]\nLobby=https://example.org/lobby\nTables=https://example.org/t\n");
+    }
+
+    // A main window over a settings file that holds `settings`.
+    void Open(const std::string& settings) {
+        dialog_.reset();
+        std::ofstream(SettingsPath()) << settings;
+        dialog_ = std::make_unique<CTavrelDlg>(sim_.platform, CConfig(SettingsPath()), sound_);
         dialog_->show();
         QApplication::processEvents();
     }
@@ -147,6 +160,82 @@ TEST_F(MainWindowTest, MenuBarHasTheRoomsOfTheSettingsFile) {
     EXPECT_EQ(titles, QStringList({"&Options", "&Rooms", "&Help"}));
     EXPECT_EQ(roomTexts, QStringList({"Lobby", "Tables"}));
     EXPECT_EQ(roomIds, QList<QVariant>({50000, 50001}));
+}
+
+TEST_F(MainWindowTest, StartAndStopSwapTheButtonFaceAndTheTimers) {
+    CBitmapBtn* start = dialog_->Button(kStartStopButton);
+    ASSERT_NE(start, nullptr);
+    dialog_->OnCommand(kStartStopButton);
+    EXPECT_EQ(start->text(), "Stop");
+    EXPECT_TRUE(start->isEnabled());
+    EXPECT_FALSE(dialog_->Button(kShowHintButton)->isEnabled());
+    EXPECT_FALSE(dialog_->Button(kPlayHintButton)->isEnabled());
+    EXPECT_TRUE(dialog_->TimerActive(kSuperviseTimer));
+    EXPECT_TRUE(dialog_->TimerActive(kElapsedTimer));
+
+    dialog_->OnCommand(kStartStopButton);
+    EXPECT_EQ(start->text(), "Start");
+    EXPECT_TRUE(dialog_->Button(kShowHintButton)->isEnabled());
+    EXPECT_TRUE(dialog_->Button(kPlayHintButton)->isEnabled());
+    EXPECT_FALSE(dialog_->TimerActive(kSuperviseTimer));
+    EXPECT_FALSE(dialog_->TimerActive(kElapsedTimer));
+    EXPECT_FALSE(dialog_->Board().WorkerRunning());
+}
+
+TEST_F(MainWindowTest, AppliedSettingsReachTheWindowAndTheBoard) {
+    struct Case {
+        std::string settings;
+        bool onTop;
+        int alwaysPlayAgain;
+        int useReactor;
+        int playSpeed;
+        bool showHints;
+    };
+    const std::vector<Case> cases = {
+        {"AlwaysOnTop=1\nAlwaysPlayAgain=0\nbUseReactor=1\nPlaySpeed=150\nAlwaysHint=0\n", true, 0,
+         1, 200, false},
+        {"AlwaysOnTop=0\nAlwaysPlayAgain=1\nbUseReactor=0\nPlaySpeed=900\nAlwaysHint=1\n", false, 1,
+         0, 900, true},
+        {"AlwaysOnTop=0\nAlwaysPlayAgain=1\nbUseReactor=0\nPlaySpeed=200\nAlwaysHint=0\n", false, 1,
+         0, 200, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settings);
+        Open("[OPTIONS]\n" + c.settings);
+        const std::string before = SettingsText();
+        dialog_->ApplyOptions(false);
+        EXPECT_EQ(dialog_->windowFlags().testFlag(Qt::WindowStaysOnTopHint), c.onTop);
+        EXPECT_EQ(dialog_->Board().alwaysPlayAgain, c.alwaysPlayAgain);
+        EXPECT_EQ(dialog_->Board().useActiveReactorOnly, c.useReactor);
+        EXPECT_EQ(dialog_->Options().PlaySpeed, c.playSpeed);
+        EXPECT_EQ(dialog_->Board().showHints, c.showHints);
+        // The raised play speed stays in memory; the file keeps its value.
+        EXPECT_EQ(SettingsText(), before);
+    }
+}
+
+// The start-up sound plays once, when the window opens, and only when it is asked for.
+TEST_F(MainWindowTest, StartupSoundPlaysOnceAtStartUp) {
+    struct Case {
+        std::string settings;
+        std::vector<std::string> played;
+    };
+    const std::string beside = GetProgramDir() + "/Kestrum.wav";
+    const std::vector<Case> cases = {
+        {"PlaySoundStartup2=1\nSoundFile=Kestrum.wav\n", {beside}},
+        {"PlaySoundStartup2=1\nSoundFile=/tmp/chime.wav\n", {"/tmp/chime.wav"}},
+        {"PlaySoundStartup2=0\nSoundFile=Kestrum.wav\n", {}},
+        {"PlaySoundStartup2=1\nSoundFile=\n", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settings);
+        sound_.played.clear();
+        Open("[OPTIONS]\n" + c.settings);
+        dialog_->OnInitDialog();
+        // As after the options dialog's OK.
+        dialog_->ApplyOptions(false);
+        EXPECT_EQ(sound_.played, c.played);
+    }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "platform/sim/SerialPlatform.h"
+#include "platform/SerialPlatform.h"
 
 std::vector<WindowHandle> SerialWindowSystem::TopLevelWindows() const {
     std::lock_guard lock(mutex_);

@@ -8,9 +8,10 @@
 #include "platform/ScreenCapture.h"
 #include "platform/WindowSystem.h"
 
-// The simulated desktop reached from several threads: every call holds one lock, as a display
-// server handles its clients' requests one at a time. The user-interface thread and the
-// auto-play worker both use the desktop.
+// A desktop reached from several threads: every call holds one lock, so that the calls reach
+// the desktop one at a time, as a display server handles its clients' requests. The
+// user-interface thread and the auto-play worker both use the desktop; the X11 desktop and
+// the simulated one are wrapped in these.
 
 class SerialWindowSystem : public WindowSystem {
   public:

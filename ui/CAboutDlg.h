@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDialog>
+#include <QRect>
+
+class AddressOpener;
+
+// The about box: the program's icon, name and version, the rights notice, two links (the
+// support contact and the website) and two notices. The links are not widgets: the dialog
+// paints their texts and opens their pages when a click lands inside their rectangles.
+class CAboutDlg : public QDialog {
+    Q_OBJECT
+
+  public:
+    CAboutDlg(AddressOpener& opener, QWidget* parent);
+
+    // Where the two links are painted, in the dialog's coordinates.
+    QRect WebsiteRect() const { return websiteRect_; }
+    QRect ContactRect() const { return contactRect_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+  private:
+    AddressOpener& opener_;
+    QRect websiteRect_;
+    QRect contactRect_;
+};
