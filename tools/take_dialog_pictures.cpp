@@ -102,7 +102,8 @@ bool SaveTrayMenu(const std::string& display, const QString& path) {
         return false;
     }
     Settle(500);
-    const QPoint click = icon->geometry().center();
+    // Near the icon's lower left corner, so that the menu leaves most of the icon in view.
+    const QPoint click = icon->geometry().bottomLeft() + QPoint(2, -2);
     if (!XdoTool(display, {"mousemove", std::to_string(click.x()), std::to_string(click.y()),
                            "click", "3"}) ||
         !Settle(3000, [&] { return tray.Menu()->isVisible(); })) {
@@ -112,8 +113,11 @@ bool SaveTrayMenu(const std::string& display, const QString& path) {
     // The pointer leaves the menu, so that no item shows as hovered.
     XdoTool(display, {"mousemove", "10", "300"});
     Settle(500);
-    const QRect area = icon->geometry().united(tray.Menu()->geometry()).adjusted(-24, -4, 24, 24) &
-                       QApplication::primaryScreen()->geometry();
+    // From the notification area at the top of the screen down past the menu.
+    const QRect screen = QApplication::primaryScreen()->geometry();
+    const QRect menu = tray.Menu()->geometry().united(icon->geometry());
+    const QRect area(QPoint(menu.left() - 60, screen.top()),
+                     QPoint(screen.right(), menu.bottom() + 30));
     const bool saved = SaveScreenArea(area, path);
     tray.Menu()->hide();
     return saved;
