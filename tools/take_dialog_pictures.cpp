@@ -103,7 +103,9 @@ bool SaveTrayMenu(const std::string& display, const QString& path) {
     }
     Settle(500);
     // Near the icon's lower left corner, so that the menu leaves most of the icon in view.
-    const QPoint click = icon->geometry().bottomLeft() + QPoint(2, -2);
+    // xdotool counts device pixels, Qt device-independent ones.
+    const QPoint click = (icon->geometry().bottomLeft() + QPoint(2, -2)) *
+                         QApplication::primaryScreen()->devicePixelRatio();
     if (!XdoTool(display, {"mousemove", std::to_string(click.x()), std::to_string(click.y()),
                            "click", "3"}) ||
         !Settle(3000, [&] { return tray.Menu()->isVisible(); })) {
