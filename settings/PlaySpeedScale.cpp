@@ -6,23 +6,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
-#include <optional>
 
 #include "res/StringTable.h"
-#include "settings/IniFile.h"
-#include "settings/SettingRanges.h"
 #include "settings/SettingsKeys.h"
 
 int ReadPlaySpeedStepMs(const CConfig& config) {
-    // Read unclamped: a step of 0 or less means "no step" and takes the default, where the
-    // key's range would make it the smallest step.
-    const int step =
-        IniFile(config.path).GetInt(kOptionsSection, kPlaySpeedMinKey, kPlaySpeedMinDefaultMs);
-    if (step <= 0) {
-        return kPlaySpeedMinDefaultMs;
-    }
-    const std::optional<IntRange> range = SettingRange(kOptionsSection, kPlaySpeedMinKey);
-    return range ? std::clamp(step, range->min, range->max) : step;
+    const int step = config.GetInt(kOptionsSection, kPlaySpeedMinKey, kPlaySpeedMinDefaultMs);
+    return step > 0 ? step : kPlaySpeedMinDefaultMs;
 }
 
 int PlaySpeedPosition(int playSpeedMs, int stepMs) {
