@@ -133,11 +133,17 @@ TEST_F(X11TwoThreadsTest, TimerStepsAndCommandsRunWhileTheWorkerPlays) {
     const std::optional<std::string> hinted = NextPress(*window, 3, 5000);
     ASSERT_TRUE(hinted) << "Play Hint clicked nothing";
 
+    // The page does not change when clicked, so every capture of it gives the same pixels.
+    const ScreenRect page = desktop().ClientRect(window->window());
+    PixelBuffer reference;
+    ASSERT_TRUE(platform().screen.Capture(page, reference));
+
     controller.OnStartStop();
     ASSERT_TRUE(controller.Running());
     ASSERT_TRUE(board.WorkerRunning());
     // While the worker reads and clicks, this thread runs the supervising, elapsed-time and
-    // keep-in-front steps, and the commands that may run during auto-play.
+    // keep-in-front steps and the commands that may run during auto-play, and captures the
+    // screen as the worker does: the two threads' captures must not mix.
     int workerPresses = 0;
     std::optional<std::string> firstWorkerPress;
     const Clock::time_point end = Clock::now() + std::chrono::seconds(6);
@@ -145,6 +151,9 @@ TEST_F(X11TwoThreadsTest, TimerStepsAndCommandsRunWhileTheWorkerPlays) {
         dialog.RunFor(250);
         controller.OnShowHint();
         controller.RefreshView();
+        PixelBuffer capture;
+        ASSERT_TRUE(platform().screen.Capture(page, capture));
+        ASSERT_EQ(capture.pixels, reference.pixels);
         while (const std::optional<std::string> press = NextPress(*window, 3, 20)) {
             if (workerPresses++ == 0) {
                 firstWorkerPress = press;
