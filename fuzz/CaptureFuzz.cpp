@@ -16,7 +16,7 @@
 namespace {
 
 constexpr WindowHandle kGameWindow = 1;
-constexpr int kMaxSide = 1200;
+constexpr int kMaxSide = 700;
 
 }  // namespace
 

@@ -24,11 +24,11 @@ void Check(bool condition) {
 // A settings file of this process's own, in memory-backed storage when there is some, removed
 // with its lock file when the process ends.
 struct ScratchFile {
-    scratch.path {
+    ScratchFile() {
         const std::string folder = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
         path = folder + "/tavrelix-fuzz-" + std::to_string(::getpid()) + ".ini";
     }
-    ~scratch.path {
+    ~ScratchFile() {
         ::unlink(path.c_str());
         ::unlink((path + ".lock").c_str());
     }
