@@ -12,3 +12,18 @@ function(tavrelix_embed_bitmaps target folder)
         VERBATIM)
     target_sources(${target} PRIVATE "${output}")
 endfunction()
+
+# The same for every <id>-<size>.png icon of a folder.
+function(tavrelix_embed_icons target folder)
+    file(GLOB icons CONFIGURE_DEPENDS "${folder}/*.png")
+    list(SORT icons COMPARE NATURAL)
+    set(output "${CMAKE_BINARY_DIR}/res/GeneratedIconTable.cpp")
+    add_custom_command(
+        OUTPUT "${output}"
+        COMMAND ${CMAKE_COMMAND} -DOUTPUT=${output} "-DICONS=${icons}"
+                -P "${CMAKE_SOURCE_DIR}/cmake/WriteIconTable.cmake"
+        DEPENDS ${icons} "${CMAKE_SOURCE_DIR}/cmake/WriteIconTable.cmake"
+        COMMENT "Embedding ${folder}"
+        VERBATIM)
+    target_sources(${target} PRIVATE "${output}")
+endfunction()

@@ -52,6 +52,21 @@ Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 }  // namespace
 
+ProgramOptions ProgramOptions::Defaults() {
+    ProgramOptions options;
+    for (const OptionKey& key : kOptionKeys) {
+        std::visit(
+            Overloaded{
+                [&](const IntOption& option) { options.*option.field = option.defaultValue; },
+                [&](const TextOption& option) {
+                    options.*option.field = std::string(option.defaultText);
+                },
+            },
+            key.type);
+    }
+    return options;
+}
+
 void ProgramOptions::Load(const CConfig& config) {
     for (const OptionKey& key : kOptionKeys) {
         std::visit(Overloaded{

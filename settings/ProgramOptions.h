@@ -23,6 +23,9 @@ struct ProgramOptions {
     int WildBingosOnly = 0;
     int UseWildCard = 0;
 
+    // Every field at its key's default.
+    static ProgramOptions Defaults();
+
     // Reads every field; a key missing from the file gives the key's default.
     void Load(const CConfig& config = CConfig());
 

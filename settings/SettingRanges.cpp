@@ -35,8 +35,8 @@ constexpr KeyRange kRanges[] = {
     {kOptionsSection, "PlaySpeed", {0, kPlaySpeedMaxMs}},
     {kOptionsSection, "WildBingosOnly", kSwitch},
     {kOptionsSection, "UseWildCard", kSwitch},
-    // The options dialog divides by the step, so it is never 0.
-    {kOptionsSection, kPlaySpeedMinKey, {100, kPlaySpeedMinMaxMs}},
+    // Zero or less stands for the default step, which the reader of the key puts in its place.
+    {kOptionsSection, kPlaySpeedMinKey, {0, kPlaySpeedMinMaxMs}},
 };
 
 bool SameName(std::string_view a, std::string_view b) {

@@ -29,6 +29,7 @@ TEST(ProgramOptions, NoSettingsFileGivesTheDefaultsAndNoRooms) {
     ProgramOptions options;
     options.Load(config);
     EXPECT_EQ(options, Defaults());
+    EXPECT_EQ(ProgramOptions::Defaults(), Defaults());
     std::vector<std::string> keys;
     std::vector<std::string> values;
     EXPECT_EQ(config.ReadSection(kRoomsSection, keys, values), 0);

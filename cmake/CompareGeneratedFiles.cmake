@@ -1,12 +1,12 @@
-# Script mode: runs TOOL into SCRATCH and fails unless every bitmap it writes equals, byte for
-# byte, the one of the same name in EXPECTED.
+# Script mode: runs TOOL into SCRATCH and fails unless every file it writes, in any subfolder,
+# equals byte for byte the one of the same path under EXPECTED.
 file(REMOVE_RECURSE "${SCRATCH}")
 file(MAKE_DIRECTORY "${SCRATCH}")
 execute_process(COMMAND "${TOOL}" "${SCRATCH}" RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "${TOOL} failed: ${result}")
 endif()
-file(GLOB written RELATIVE "${SCRATCH}" "${SCRATCH}/*.bmp")
+file(GLOB_RECURSE written RELATIVE "${SCRATCH}" "${SCRATCH}/*")
 if(NOT written)
     message(FATAL_ERROR "${TOOL} wrote nothing")
 endif()
