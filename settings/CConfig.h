@@ -7,7 +7,8 @@
 #include "settings/IniFile.h"
 
 // The accessor through which every read and write of the settings file goes. It holds only the
-// file's path; callers make one for each group of accesses and let it go.
+// file's path and the file operations its writes use; callers make one for each group of
+// accesses and let it go.
 class CConfig {
   public:
     // The settings file in its usual place (see SettingsLocation.h).

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <string_view>
 #include <vector>
 
@@ -46,7 +47,8 @@ std::optional<std::string> FollowLinks(std::string path) {
         if (!S_ISLNK(status.st_mode)) {
             return path;
         }
-        std::string target(static_cast<std::size_t>(status.st_size) + 1, '\0');
+        // Some file systems report no size for a link, so the buffer does not rely on it.
+        std::string target(PATH_MAX, '\0');
         const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
         if (length <= 0 || static_cast<std::size_t>(length) >= target.size()) {
             return std::nullopt;

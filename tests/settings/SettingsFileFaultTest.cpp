@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <optional>
 #include <random>
 #include <string>
@@ -245,6 +246,7 @@ TEST(SettingsFileFault, WriterKilledAtRandomMomentsLeavesOldOrNewFileWhole) {
     std::mt19937 random(12345);
     int torn = 0;
     int newest = 0;
+    int killedMidWrite = 0;
     for (int kill = 0; kill < kills; ++kill) {
         const int first = newest + 1;
         const pid_t child = ::fork();
@@ -256,6 +258,10 @@ TEST(SettingsFileFault, WriterKilledAtRandomMomentsLeavesOldOrNewFileWhole) {
         std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
+
+        const std::vector<std::string> names = dir.Names();
+        killedMidWrite += std::ranges::any_of(
+            names, [](const std::string& name) { return name.starts_with("Tavrel.ini.tmp-"); });
 
         const IniDocument document(ReadFile(path));
         const std::optional<std::string> generation = document.Value("S", "k0");
@@ -270,6 +276,9 @@ TEST(SettingsFileFault, WriterKilledAtRandomMomentsLeavesOldOrNewFileWhole) {
     }
     EXPECT_EQ(torn, 0) << "of " << kills << " kills";
     EXPECT_GT(newest, 0) << "no write ever finished";
+    EXPECT_GT(killedMidWrite, 0) << "no kill came while a temporary file existed";
+    std::cout << kills << " kills, " << killedMidWrite << " while a temporary file existed, "
+              << "the file reached generation " << newest << "\n";
 
     ASSERT_TRUE(IniFile(path).WriteStrings("S", entriesOf(newest + 1)));
     EXPECT_EQ(dir.Names(), (std::vector<std::string>{"Tavrel.ini", "Tavrel.ini.lock"}));
