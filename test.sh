@@ -28,4 +28,11 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 # case there (see tests/CaseStride.h).
 TSAN_OPTIONS=halt_on_error=1 TAVRELIX_SHORT_RUNS=1 \
     run_suite build/tsan -DCMAKE_BUILD_TYPE=Debug -DTAVRELIX_SANITIZE=thread
+# The fuzz targets, built with clang under AddressSanitizer and UndefinedBehaviorSanitizer, each
+# for a fixed number of runs (tools/run-fuzzers.sh runs them for longer).
+echo "== build/fuzz"
+cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS=-O1 \
+    -DCMAKE_CXX_COMPILER=clang++ -DTAVRELIX_SANITIZE=address,undefined -DTAVRELIX_FUZZ=ON >/dev/null
+cmake --build build/fuzz -j "$jobs" --target fuzz_targets
+ctest --test-dir build/fuzz --output-on-failure -L fuzz
 echo "All tests passed."

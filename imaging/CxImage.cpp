@@ -108,13 +108,14 @@ bool CxImage::CreateFromBitmap(const PixelBuffer& bitmap) {
     if (!Free() || bitmap.empty()) {
         return false;
     }
+    // Checked before anything is allocated: a bitmap may claim a size its pixels do not have.
+    if (!bitmap.consistent()) {
+        SetLastError("GetDIBits failed");
+        return false;
+    }
     const auto width = static_cast<std::uint32_t>(bitmap.width);
     const auto height = static_cast<std::uint32_t>(bitmap.height);
     if (Create(width, height, 32, kFormatNone) == nullptr) {
-        return false;
-    }
-    if (!bitmap.consistent()) {
-        SetLastError("GetDIBits failed");
         return false;
     }
     // Both layouts store the bottom line first; each pixel loses its unused fourth byte.

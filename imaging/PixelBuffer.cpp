@@ -29,6 +29,9 @@ PixelBuffer Crop(const PixelBuffer& source, int left, int top, int width, int he
 
 void CropInto(const PixelBuffer& source, int left, int top, PixelBuffer& region) {
     std::fill(region.pixels.begin(), region.pixels.end(), std::uint32_t{0});
+    if (!source.consistent() || !region.consistent()) {
+        return;
+    }
     // Only the part that lies inside the source is copied; the rest stays black.
     const Span columns = Overlap(left, region.width, source.width);
     const Span rows = Overlap(top, region.height, source.height);
@@ -40,6 +43,9 @@ void CropInto(const PixelBuffer& source, int left, int top, PixelBuffer& region)
 }
 
 void Paste(PixelBuffer& target, const PixelBuffer& picture, int left, int top) {
+    if (!target.consistent() || !picture.consistent()) {
+        return;
+    }
     const Span columns = Overlap(left, picture.width, target.width);
     const Span rows = Overlap(top, picture.height, target.height);
     for (int y = rows.first; y < rows.end && columns.first < columns.end; ++y) {

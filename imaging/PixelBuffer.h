@@ -40,12 +40,13 @@ inline std::uint32_t* RowFromTop(PixelBuffer& picture, int y) {
 }
 
 // The width x height pixels of `source` from (left, top), y counted from the top; pixels that
-// lie outside `source` are black.
+// lie outside `source` are black. A source whose pixels do not add up to its size reads as
+// black; so does a region's in CropInto, which then fills only the pixels it has.
 PixelBuffer Crop(const PixelBuffer& source, int left, int top, int width, int height);
 
 // Crop into `region`, which keeps its size and its memory.
 void CropInto(const PixelBuffer& source, int left, int top, PixelBuffer& region);
 
 // Copies `picture` onto `target` with its top-left pixel at (left, top); whatever falls outside
-// `target` is left out.
+// `target` is left out. Nothing is copied when either one's pixels do not add up to its size.
 void Paste(PixelBuffer& target, const PixelBuffer& picture, int left, int top);

@@ -5,7 +5,7 @@
 #include <system_error>
 #include <utility>
 
-#include "settings/IniFile.h"
+#include "settings/SettingRanges.h"
 #include "settings/SettingsLocation.h"
 
 namespace {
@@ -15,12 +15,15 @@ constexpr std::size_t kBufferChars = 32767;
 
 }  // namespace
 
-CConfig::CConfig() : path(ChooseSettingsPath(CurrentSettingsPlaces())) {}
+CConfig::CConfig() : CConfig(ChooseSettingsPath(CurrentSettingsPlaces())) {}
 
-CConfig::CConfig(std::string settingsPath) : path(std::move(settingsPath)) {}
+CConfig::CConfig(std::string settingsPath, FileSteps& steps)
+    : path(std::move(settingsPath)), steps_(&steps) {}
 
 int CConfig::GetInt(std::string_view section, std::string_view key, int defaultValue) const {
-    return IniFile(path).GetInt(section, key, defaultValue);
+    const int value = IniFile(path).GetInt(section, key, defaultValue);
+    const std::optional<IntRange> range = SettingRange(section, key);
+    return range ? std::clamp(value, range->min, range->max) : value;
 }
 
 std::string CConfig::GetString(std::string_view section, std::string_view key,
@@ -33,11 +36,15 @@ std::string CConfig::GetString(std::string_view section, std::string_view key,
 
 bool CConfig::WriteString(std::string_view section, std::string_view key,
                           std::string_view text) const {
+    return WriteStrings(section, {{std::string(key), std::string(text)}});
+}
+
+bool CConfig::WriteStrings(std::string_view section, const IniFile::Entries& entries) const {
     // The per-user settings folder may not exist before the first write. A failure here shows
     // up as a failed write below.
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
-    return IniFile(path).WriteString(section, key, text);
+    return IniFile(path, *steps_).WriteStrings(section, entries);
 }
 
 bool CConfig::WriteInt(std::string_view section, std::string_view key, int value) const {

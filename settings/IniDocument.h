@@ -12,7 +12,8 @@
 // count. Lines are kept as written, so an edit changes only the line it has to.
 class IniDocument {
   public:
-    // Accepts LF and CRLF line ends; lines added later use the ending of the first line.
+    // Accepts LF and CRLF line ends; lines added later use the ending of the first line. A
+    // UTF-8 byte-order mark at the start is set aside and written back by Text.
     explicit IniDocument(std::string_view text);
 
     // The value of the first `key` in the first section called `section`; nothing when either is
@@ -42,4 +43,5 @@ class IniDocument {
 
     std::vector<std::string> lines_;
     std::string lineEnd_ = "\n";
+    bool byteOrderMark_ = false;
 };

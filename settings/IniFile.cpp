@@ -93,15 +93,24 @@ std::string IniFile::GetSection(std::string_view section, std::size_t bufferByte
 
 bool IniFile::WriteString(std::string_view section, std::string_view key,
                           std::string_view text) const {
-    if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(text)) {
+    return WriteStrings(section, {{std::string(key), std::string(text)}});
+}
+
+bool IniFile::WriteStrings(std::string_view section, const Entries& entries) const {
+    if (HasLineBreak(section)) {
         return false;
     }
-    // A file that exists but cannot be read must not be replaced by one holding a single entry.
-    const std::optional<std::string> current = ReadTextFile(path_);
-    if (!current) {
-        return false;
+    for (const auto& [key, text] : entries) {
+        if (HasLineBreak(key) || HasLineBreak(text)) {
+            return false;
+        }
     }
-    IniDocument document(*current);
-    document.Set(section, key, text);
-    return ReplaceTextFile(path_, document.Text(), steps_);
+    const auto edit = [&](const std::string& current) -> std::optional<std::string> {
+        IniDocument document(current);
+        for (const auto& [key, text] : entries) {
+            document.Set(section, key, text);
+        }
+        return document.Text();
+    };
+    return UpdateTextFile(path_, edit, steps_);
 }

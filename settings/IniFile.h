@@ -3,15 +3,21 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "settings/TextFile.h"
 
 // One initialization file, read and written with the observable behaviour of the Windows
 // functions GetPrivateProfileInt, GetPrivateProfileString, GetPrivateProfileSection and
-// WritePrivateProfileString. Nothing is cached or locked: every call opens the file anew, so a
-// change made by hand is seen at the next read. A missing or unreadable file reads as empty.
+// WritePrivateProfileString. Nothing is cached: every call opens the file anew, so a change made
+// by hand is seen at the next read. A missing or unreadable file reads as empty. Writes are
+// made one at a time under an advisory lock (see UpdateTextFile).
 class IniFile {
   public:
+    // Keys and their values, in the order they are written.
+    using Entries = std::vector<std::pair<std::string, std::string>>;
+
     explicit IniFile(std::string path, FileSteps& steps = SystemFileSteps());
 
     // The value as an integer: optional blanks and sign, then decimal digits; anything after the
@@ -35,6 +41,10 @@ class IniFile {
     // result is false. Names or text with a line break are refused, since they would change
     // other entries.
     bool WriteString(std::string_view section, std::string_view key, std::string_view text) const;
+
+    // As WriteString for every entry, in one replacement of the file: either all of them are
+    // written or none.
+    bool WriteStrings(std::string_view section, const Entries& entries) const;
 
   private:
     std::string path_;

@@ -9,8 +9,9 @@
 inline constexpr int kPlaySpeedSliderFirst = 1;
 inline constexpr int kPlaySpeedSliderLast = 10;
 
-// PlaySpeedMin as the file holds it now (it is read afresh each time); the 500 ms default when
-// the key is missing or its value is 0 or less, which would leave the slider without a step.
+// PlaySpeedMin as the file holds it now (it is read afresh each time), held to the key's range;
+// the 500 ms default when the key is missing or its value is 0 or less, which would leave the
+// slider without a step.
 int ReadPlaySpeedStepMs(const CConfig& config);
 
 // The slider position for `playSpeedMs`: whole steps, rounded down. It may lie outside the

@@ -46,6 +46,9 @@ template <class... Handlers>
 struct Overloaded : Handlers... {
     using Handlers::operator()...;
 };
+// Clang before 17 does not deduce the arguments of an aggregate template by itself.
+template <class... Handlers>
+Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 }  // namespace
 
@@ -80,16 +83,17 @@ void ProgramOptions::Load(const CConfig& config) {
     }
 }
 
-void ProgramOptions::Save(const CConfig& config) const {
+bool ProgramOptions::Save(const CConfig& config) const {
+    IniFile::Entries entries;
     for (const OptionKey& key : kOptionKeys) {
-        std::visit(Overloaded{
-                       [&](const IntOption& option) {
-                           config.WriteInt(kOptionsSection, key.name, this->*option.field);
-                       },
-                       [&](const TextOption& option) {
-                           config.WriteString(kOptionsSection, key.name, this->*option.field);
-                       },
-                   },
-                   key.type);
+        // Integers as plain decimal text, as "%d" formats them.
+        std::string text = std::visit(
+            Overloaded{
+                [&](const IntOption& option) { return std::to_string(this->*option.field); },
+                [&](const TextOption& option) { return this->*option.field; },
+            },
+            key.type);
+        entries.emplace_back(key.name, std::move(text));
     }
+    return config.WriteStrings(kOptionsSection, entries);
 }

@@ -29,9 +29,9 @@ struct ProgramOptions {
     // Reads every field; a key missing from the file gives the key's default.
     void Load(const CConfig& config = CConfig());
 
-    // Writes every field, one key at a time. Write failures are ignored: the record stays as it
-    // is and the file keeps what it had.
-    void Save(const CConfig& config = CConfig()) const;
+    // Writes every field in one replacement of the file, keeping its other lines. False when
+    // the file could not be written; it then keeps what it had, and the record stays as it is.
+    bool Save(const CConfig& config = CConfig()) const;
 
     bool operator==(const ProgramOptions&) const = default;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,9 @@ class FileSteps {
   public:
     virtual ~FileSteps() = default;
 
+    // Opens `lockPath`, creating it when missing, and waits for its exclusive advisory lock
+    // (flock); the lock lasts until the descriptor is closed. -1 when it cannot be had.
+    virtual int Lock(const std::string& lockPath) = 0;
     // Creates a new, empty file next to `targetPath`, names it in `tempPath` and returns a
     // descriptor open for writing; -1 when nothing was created.
     virtual int OpenTemp(const std::string& targetPath, std::string& tempPath) = 0;
@@ -21,18 +25,22 @@ class FileSteps {
     virtual bool Close(int fd) = 0;
     // Renames `from` over `to` in one step.
     virtual bool Rename(const std::string& from, const std::string& to) = 0;
+    // Pushes the folder's list of names to the disk, so that a rename in it lasts.
+    virtual bool SyncFolder(const std::string& folder) = 0;
     // Deletes `path`, ignoring any failure.
     virtual void Remove(const std::string& path) = 0;
 };
 
-// The steps done with POSIX calls (open, write, fsync, close, rename, unlink).
+// The steps done with POSIX calls (open, flock, write, fsync, close, rename, unlink).
 class PosixFileSteps : public FileSteps {
   public:
+    int Lock(const std::string& lockPath) override;
     int OpenTemp(const std::string& targetPath, std::string& tempPath) override;
     bool Write(int fd, std::string_view bytes) override;
     bool Sync(int fd) override;
     bool Close(int fd) override;
     bool Rename(const std::string& from, const std::string& to) override;
+    bool SyncFolder(const std::string& folder) override;
     void Remove(const std::string& path) override;
 };
 
@@ -43,7 +51,13 @@ FileSteps& SystemFileSteps();
 // cannot be read.
 std::optional<std::string> ReadTextFile(const std::string& path);
 
-// Replaces `path` with `text` through a temporary file in the same folder, so that the file is
-// either the old one or the new one, never a mixture. On failure the temporary file is removed,
-// `path` is left as it was and the result is false.
-bool ReplaceTextFile(const std::string& path, std::string_view text, FileSteps& steps);
+// The new contents of a file made from its current contents; nothing to leave it alone.
+using TextEdit = std::function<std::optional<std::string>(const std::string& current)>;
+
+// Reads, edits and replaces `path` as one step that other writers of the same file wait for.
+// A symbolic link is followed, so the file it points to is the one replaced. The new text goes
+// into a temporary file in that file's folder and is renamed over it, so the file is either the
+// old one or the new one, never a mixture. A file or folder that is read-only (or that the user
+// may not write) is refused. Temporary files that an earlier writer left behind are removed.
+// False when anything fails or `edit` declines; the file is then as it was.
+bool UpdateTextFile(const std::string& path, const TextEdit& edit, FileSteps& steps);

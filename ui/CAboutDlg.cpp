@@ -32,6 +32,7 @@ QString Text(std::string_view text) {
 
 CAboutDlg::CAboutDlg(AddressOpener& opener, QWidget* parent) : QDialog(parent), opener_(opener) {
     setWindowTitle("About Tavrelix");
+    setWindowFlags(kDialogWindowFlags);
     setFont(DialogFont());
     setMouseTracking(true);
     const DialogUnits du(font());

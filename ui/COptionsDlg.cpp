@@ -32,7 +32,13 @@ COptionsDlg::COptionsDlg(const ProgramOptions& options, CConfig config, SoundPla
                          QWidget* parent)
     : QDialog(parent), options_(options), config_(std::move(config)), sound_(sound) {
     setWindowTitle("Program Options");
+    setWindowFlags(kDialogWindowFlags);
     setFont(DialogFont());
+    // Group titles sit on the frame's top line, as the layout's rectangles expect.
+    setStyleSheet(
+        "QGroupBox { border: 1px solid palette(mid); border-radius: 2px;"
+        " margin-top: 0.5em; }"
+        "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }");
     BuildControls();
 
     FieldsToControls();

@@ -40,15 +40,18 @@ class QtTrayArea : public TrayArea {
 }  // namespace
 
 CSystemTray::CSystemTray(QWidget* mainWindow, MenuCommandHandler onCommand)
-    : CSystemTray(mainWindow, std::move(onCommand), *new QtTrayArea(this)) {
-    ownArea_.reset(area_);
-}
+    : CSystemTray(mainWindow, std::move(onCommand), nullptr, std::make_unique<QtTrayArea>(this)) {}
 
 CSystemTray::CSystemTray(QWidget* mainWindow, MenuCommandHandler onCommand, TrayArea& area)
+    : CSystemTray(mainWindow, std::move(onCommand), &area, nullptr) {}
+
+CSystemTray::CSystemTray(QWidget* mainWindow, MenuCommandHandler onCommand, TrayArea* area,
+                         std::unique_ptr<TrayArea> ownArea)
     : QObject(mainWindow),
       mainWindow_(mainWindow),
       onCommand_(std::move(onCommand)),
-      area_(&area),
+      area_(area != nullptr ? area : ownArea.get()),
+      ownArea_(std::move(ownArea)),
       menu_(BuildTrayMenu(mainWindow, onCommand_)) {
     menu_->setDefaultAction(DefaultAction());
 }

@@ -61,6 +61,10 @@ class CSystemTray : public QObject {
     void OnDoubleClick();
 
   private:
+    // `area` when given, else `ownArea`, which the tray icon keeps.
+    CSystemTray(QWidget* mainWindow, MenuCommandHandler onCommand, TrayArea* area,
+                std::unique_ptr<TrayArea> ownArea);
+
     QAction* DefaultAction() const;
 
     QWidget* mainWindow_;

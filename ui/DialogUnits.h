@@ -3,6 +3,10 @@
 #include <QFont>
 #include <QRect>
 
+// A fixed-size dialog's frame: a title and a close button, nothing to maximise or minimise.
+inline constexpr Qt::WindowFlags kDialogWindowFlags =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
 // The dialogs' font: a small sans serif sized for 96 dots per inch, so that Qt's own scaling
 // makes it grow with the screen.
 QFont DialogFont();

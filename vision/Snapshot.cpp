@@ -14,7 +14,7 @@ const PixelBuffer& Snapshot() {
 }
 
 void SetSnapshot(PixelBuffer picture) {
-    snapshot = std::move(picture);
+    snapshot = picture.consistent() ? std::move(picture) : PixelBuffer{};
 }
 
 PixelBuffer TakeSnapshot() {

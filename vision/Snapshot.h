@@ -10,7 +10,9 @@
 // the first capture.
 const PixelBuffer& Snapshot();
 
-// Replaces the snapshot. The window capture stores each capture here; tests store pictures.
+// Replaces the snapshot. The window capture stores each capture here; tests store pictures. A
+// picture whose pixels do not add up to its width and height is refused and leaves the snapshot
+// empty, so every reader of the snapshot can rely on its size.
 void SetSnapshot(PixelBuffer picture);
 
 // Hands the snapshot's pixels over and leaves it empty, so that the next capture can reuse its

@@ -377,6 +377,10 @@ TEST(CxImageBitmap, RefusesEmptyAndMalformedBuffers) {
     negativeWidth.width = -1;
     negativeWidth.height = 2;
     negativeWidth.pixels.resize(2);
+    PixelBuffer claimsHuge;
+    claimsHuge.width = 20000;
+    claimsHuge.height = 20000;
+    claimsHuge.pixels.resize(1);
     const struct {
         const char* why;
         PixelBuffer bitmap;
@@ -385,6 +389,7 @@ TEST(CxImageBitmap, RefusesEmptyAndMalformedBuffers) {
         {"empty", PixelBuffer{}, ""},
         {"negative width", negativeWidth, ""},
         {"fewer pixels than its size", shortOfPixels, "GetDIBits failed"},
+        {"claims 20000 x 20000 with one pixel", claimsHuge, "GetDIBits failed"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -392,6 +397,8 @@ TEST(CxImageBitmap, RefusesEmptyAndMalformedBuffers) {
         ASSERT_NE(image.Create(4, 4, 24, 0), nullptr);
         EXPECT_FALSE(image.CreateFromBitmap(c.bitmap));
         EXPECT_EQ(image.LastError(), c.error);
+        // The check comes before the allocation: no block of the claimed size is left behind.
+        EXPECT_EQ(image.GetRow(0), nullptr);
     }
 }
 

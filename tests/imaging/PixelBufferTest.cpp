@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -120,6 +121,43 @@ TEST_F(PixelBufferTest, PasteOfAPictureLargerThanTheTargetFillsIt) {
         for (int x = 0; x < target.width; ++x) {
             EXPECT_EQ(target.at(x, y), picture.at(x + 2, y + 1)) << x << ", " << y;
         }
+    }
+}
+
+// Pictures whose pixels do not add up to their size are read as black and never written.
+TEST_F(PixelBufferTest, PicturesWhoseSizeDoesNotMatchTheirPixelsAreNeitherReadNorWritten) {
+    const auto mismatched = [](int width, int height, std::size_t pixels) {
+        PixelBuffer picture = Numbered(2, 2);
+        picture.width = width;
+        picture.height = height;
+        picture.pixels.resize(pixels, 0x777777);
+        return picture;
+    };
+    const struct {
+        const char* what;
+        PixelBuffer picture;
+    } cases[] = {
+        {"one pixel short", mismatched(3, 2, 5)},
+        {"one pixel over", mismatched(2, 2, 5)},
+        {"20000 x 20000 with four pixels", mismatched(20000, 20000, 4)},
+        {"negative height", mismatched(2, -2, 4)},
+    };
+    const PixelBuffer good = Numbered(4, 3);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PixelBuffer cropped = Crop(c.picture, 0, 0, 3, 2);
+        EXPECT_EQ(cropped.pixels, std::vector<std::uint32_t>(6, 0));
+
+        PixelBuffer region = c.picture;
+        CropInto(good, 1, 1, region);
+        EXPECT_EQ(region.pixels, std::vector<std::uint32_t>(c.picture.pixels.size(), 0));
+
+        PixelBuffer target = good;
+        Paste(target, c.picture, 0, 0);
+        EXPECT_EQ(target.pixels, good.pixels);
+        PixelBuffer badTarget = c.picture;
+        Paste(badTarget, good, 0, 0);
+        EXPECT_EQ(badTarget.pixels, c.picture.pixels);
     }
 }
 

@@ -82,6 +82,42 @@ TEST(Config, WriteIntWritesPlainDecimalThatReadsBack) {
     }
 }
 
+TEST(Config, NumbersOfOurKeysAreHeldToTheirRanges) {
+    const struct {
+        std::string_view key;
+        std::string_view written;
+        int read;
+    } cases[] = {
+        // Beyond 31 bits the text wraps as the Windows reader's does, then is held in range.
+        {"PlaySpeed", "2147483647", 600'000},
+        {"PlaySpeed", "99999999999", 600'000},
+        {"PlaySpeed", "600001", 600'000},
+        {"PlaySpeed", "600000", 600'000},
+        {"PlaySpeed", "50", 50},
+        {"PlaySpeed", "-1", 0},
+        {"PlaySpeedMin", "0", 0},
+        {"PlaySpeedMin", "-500", 0},
+        {"PlaySpeedMin", "750", 750},
+        {"PlaySpeedMin", "1000000", 60'000},
+        {"PlayTime", "7", 6},
+        {"PlayTime", "6", 6},
+        {"PlayTime", "-1", 0},
+        {"AlwaysOnTop", "2", 1},
+        {"alwaysontop", "-3", 0},
+        {"UseWildCard", "0", 0},
+        {"nPredict", "100000", 100},
+        {"nPredict", "-4", 0},
+        // Not one of our numbers: read as written.
+        {"Unknown", "-123456", -123456},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        const CConfig config(dir.File("Tavrel.ini"));
+        WriteFile(config.path, "[options]\n" + std::string(c.key) + "=" + std::string(c.written));
+        EXPECT_EQ(config.GetInt("OPTIONS", c.key, 1), c.read) << c.key << "=" << c.written;
+    }
+}
+
 TEST(Config, WriteCreatesTheSettingsFolder) {
     TempDir dir;
     const CConfig config(dir.File("config/tavrelix/Tavrel.ini"));

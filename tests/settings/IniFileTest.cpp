@@ -66,6 +66,14 @@ TEST(IniFileRead, StringsFollowTheWindowsRules) {
     }
 }
 
+TEST(IniFileRead, ByteOrderMarkBeforeTheFirstSectionIsSkipped) {
+    TempDir dir;
+    const std::string path = dir.File("Tavrel.ini");
+    WriteFile(path, "\xEF\xBB\xBF[OPTIONS]\r\nPlaySpeed=300\r\n");
+    EXPECT_EQ(IniFile(path).GetInt("OPTIONS", "PlaySpeed", 1000), 300);
+    EXPECT_EQ(IniFile(path).GetSection("OPTIONS", 100), "PlaySpeed=300"s + '\0' + '\0');
+}
+
 TEST(IniFileRead, IntegersFollowTheWindowsRules) {
     TempDir dir;
     const std::string path = dir.File("Tavrel.ini");
@@ -180,6 +188,9 @@ TEST(IniFileWrite, ChangesOneLineAndKeepsEverythingElse) {
         {"[S]\n; nothing yet\n", "S", "k", "v", "[S]\nk=v\n; nothing yet\n"},
         {"[A]\nx=1", "A", "y", "2", "[A]\nx=1\ny=2\n"},
         {"[A]\r\nx=1\r\n[B]\r\n", "a", "y", "2", "[A]\r\nx=1\r\ny=2\r\n[B]\r\n"},
+        // A byte-order mark neither hides the first section nor is lost.
+        {"\xEF\xBB\xBF[A]\nx=1\n", "a", "x", "2", "\xEF\xBB\xBF[A]\nx=2\n"},
+        {"\xEF\xBB\xBF\r\n[A]\r\n", "a", "y", "2", "\xEF\xBB\xBF\r\n[A]\r\ny=2\r\n"},
     };
     for (const WriteCase& c : cases) {
         TempDir dir;
@@ -189,7 +200,7 @@ TEST(IniFileWrite, ChangesOneLineAndKeepsEverythingElse) {
         }
         EXPECT_TRUE(IniFile(path).WriteString(c.section, c.key, c.value));
         EXPECT_EQ(ReadFile(path), c.after) << "[" << c.section << "] " << c.key;
-        EXPECT_EQ(dir.Names(), std::vector<std::string>{"Tavrel.ini"});
+        EXPECT_EQ(dir.Names(), (std::vector<std::string>{"Tavrel.ini", "Tavrel.ini.lock"}));
     }
 }
 
@@ -225,14 +236,18 @@ TEST(IniFileWrite, KeepsThePermissionBitsOfTheFileItReplaces) {
     EXPECT_EQ(after.st_mode & 07777, 0640u);
 }
 
-enum class Step { kOpenTemp, kWrite, kSync, kClose, kRename };
+enum class Step { kLock, kOpenTemp, kWrite, kSync, kClose, kRename, kSyncFolder };
 
 // Real file steps, except that one chosen step fails the way a full disk or a lost device
-// would: a failed write has written half its bytes, a failed close has closed the file.
+// would: a failed write has written half its bytes, a failed close has closed the file, a
+// failed folder sync comes after the rename it was meant to make last.
 class FailingSteps : public PosixFileSteps {
   public:
     explicit FailingSteps(Step failing) : failing_(failing) {}
 
+    int Lock(const std::string& lockPath) override {
+        return Fails(Step::kLock) ? -1 : PosixFileSteps::Lock(lockPath);
+    }
     int OpenTemp(const std::string& targetPath, std::string& tempPath) override {
         return Fails(Step::kOpenTemp) ? -1 : PosixFileSteps::OpenTemp(targetPath, tempPath);
     }
@@ -248,6 +263,9 @@ class FailingSteps : public PosixFileSteps {
     bool Rename(const std::string& from, const std::string& to) override {
         return !Fails(Step::kRename) && PosixFileSteps::Rename(from, to);
     }
+    bool SyncFolder(const std::string& folder) override {
+        return PosixFileSteps::SyncFolder(folder) && !Fails(Step::kSyncFolder);
+    }
 
     bool failed() const { return failed_; }
 
@@ -261,18 +279,34 @@ class FailingSteps : public PosixFileSteps {
     bool failed_ = false;
 };
 
-TEST(IniFileAtomicWrite, FailureAtAnyStepLeavesTheOriginalIntact) {
-    for (const Step step :
-         {Step::kOpenTemp, Step::kWrite, Step::kSync, Step::kClose, Step::kRename}) {
+TEST(IniFileAtomicWrite, FailureAtAnyStepIsReportedAndLeavesOneWholeFile) {
+    constexpr std::string_view kAfterWrite =
+        "; top comment\n[Main]\nName=new\nBare\n; explains the next key\n  other=1\n\n"
+        "; about Extra\n[Extra]\nkeep=me\n";
+    const struct {
+        Step step;
+        std::string_view after;
+        std::vector<std::string> names;
+    } cases[] = {
+        // Without the lock nothing is touched, not even the lock file's own name.
+        {Step::kLock, kBeforeWrite, {"Tavrel.ini"}},
+        {Step::kOpenTemp, kBeforeWrite, {"Tavrel.ini", "Tavrel.ini.lock"}},
+        {Step::kWrite, kBeforeWrite, {"Tavrel.ini", "Tavrel.ini.lock"}},
+        {Step::kSync, kBeforeWrite, {"Tavrel.ini", "Tavrel.ini.lock"}},
+        {Step::kClose, kBeforeWrite, {"Tavrel.ini", "Tavrel.ini.lock"}},
+        {Step::kRename, kBeforeWrite, {"Tavrel.ini", "Tavrel.ini.lock"}},
+        // The new file is in place but may not outlive a power cut: still a failure.
+        {Step::kSyncFolder, kAfterWrite, {"Tavrel.ini", "Tavrel.ini.lock"}},
+    };
+    for (const auto& c : cases) {
         TempDir dir;
         const std::string path = dir.File("Tavrel.ini");
         WriteFile(path, kBeforeWrite);
-        FailingSteps steps(step);
+        FailingSteps steps(c.step);
         EXPECT_FALSE(IniFile(path, steps).WriteString("Main", "Name", "new"));
-        EXPECT_TRUE(steps.failed()) << "step " << static_cast<int>(step) << " was never reached";
-        EXPECT_EQ(ReadFile(path), kBeforeWrite) << "step " << static_cast<int>(step);
-        EXPECT_EQ(dir.Names(), std::vector<std::string>{"Tavrel.ini"})
-            << "step " << static_cast<int>(step);
+        EXPECT_TRUE(steps.failed()) << "step " << static_cast<int>(c.step) << " never reached";
+        EXPECT_EQ(ReadFile(path), c.after) << "step " << static_cast<int>(c.step);
+        EXPECT_EQ(dir.Names(), c.names) << "step " << static_cast<int>(c.step);
     }
 }
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST(PlaySpeedScale, StepIsReadAfreshAndFallsBackTo500) {
+TEST(PlaySpeedScale, StepIsReadAfreshHeldToItsRangeAndFallsBackTo500) {
     TempDir dir;
     const CConfig config(dir.File("Tavrel.ini"));
     EXPECT_EQ(ReadPlaySpeedStepMs(config), 500) << "no file";
@@ -17,7 +17,8 @@ TEST(PlaySpeedScale, StepIsReadAfreshAndFallsBackTo500) {
         const char* value;
         int stepMs;
     } cases[] = {
-        {"1000", 1000}, {"250", 250}, {"1", 1}, {"0", 500}, {"-300", 500}, {"", 500}, {"abc", 500},
+        {"1000", 1000},        {"250", 250}, {"1", 1},      {"60000", 60000}, {"60001", 60000},
+        {"2000000000", 60000}, {"0", 500},   {"-300", 500}, {"", 500},        {"abc", 500},
     };
     for (const auto& c : cases) {
         WriteFile(config.path,

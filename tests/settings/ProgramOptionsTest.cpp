@@ -41,7 +41,7 @@ TEST(ProgramOptions, SaveToAFreshFileWritesOneSectionInSaveOrder) {
     const CConfig config(dir.File("Tavrel.ini"));
     // Every field has its own value, so a field written under another key shows.
     const ProgramOptions saved{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, "my sound.wav", -11, 12, 13};
-    saved.Save(config);
+    EXPECT_TRUE(saved.Save(config));
     EXPECT_EQ(ReadFile(config.path),
               "[OPTIONS]\n"
               "nPredict=1\n"
@@ -58,9 +58,10 @@ TEST(ProgramOptions, SaveToAFreshFileWritesOneSectionInSaveOrder) {
               "PlaySpeed=-11\n"
               "WildBingosOnly=12\n"
               "UseWildCard=13\n");
+    // Read back, each number is held to its key's range.
     ProgramOptions loaded;
     loaded.Load(config);
-    EXPECT_EQ(loaded, saved);
+    EXPECT_EQ(loaded, (ProgramOptions{1, 1, 1, 1, 1, 1, 1, 1, 6, 1, "my sound.wav", 0, 1, 1}));
 }
 
 constexpr std::string_view kHandWritten =
@@ -131,6 +132,41 @@ TEST(ProgramOptions, HandWrittenFileIsReadAndKeptOnSave) {
               "Lobby\n"
               "[WINDOW]\n"
               "EXPANDED=0\n");
+}
+
+// Saving replaces the file once with every value, so a crash or a failure can never leave
+// some of the options new and the rest old.
+class CountingSteps : public PosixFileSteps {
+  public:
+    bool Rename(const std::string& from, const std::string& to) override {
+        ++renames;
+        return !failRenames && PosixFileSteps::Rename(from, to);
+    }
+    int renames = 0;
+    bool failRenames = false;
+};
+
+TEST(ProgramOptions, SaveReplacesTheFileOnceWithAllValues) {
+    TempDir dir;
+    CountingSteps steps;
+    const CConfig config(dir.File("Tavrel.ini"), steps);
+    WriteFile(config.path, kHandWritten);
+    ProgramOptions options;
+    options.Load(config);
+    options.PlayTime = 2;
+    options.SoundFile = "other.wav";
+
+    steps.failRenames = true;
+    EXPECT_FALSE(options.Save(config));
+    EXPECT_EQ(ReadFile(config.path), kHandWritten);
+    EXPECT_EQ(steps.renames, 1);
+
+    steps.failRenames = false;
+    EXPECT_TRUE(options.Save(config));
+    EXPECT_EQ(steps.renames, 2);
+    ProgramOptions loaded;
+    loaded.Load(config);
+    EXPECT_EQ(loaded, options);
 }
 
 }  // namespace

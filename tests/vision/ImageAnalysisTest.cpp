@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "tests/vision/GlyphPictures.h"
 #include "vision/Snapshot.h"
 #include "vision/TemplateSearch.h"
+#include "vision/TextRecog.h"
 
 namespace {
 
@@ -82,6 +84,51 @@ TEST_F(ImageAnalysisTest, CropRegionIncludesBothCornersAndReadsBlackOutside) {
 
     EXPECT_TRUE(CropRegion(kNoWindow, {5, 5, 4, 9}).empty()) << "right before left";
     EXPECT_TRUE(CropRegion(kNoWindow, {0, 0, 1 << 30, 3}).empty()) << "absurdly wide";
+}
+
+// A picture whose declared size does not match its pixels never becomes the snapshot, so the
+// crop, the template search and the text reader behind it read nothing.
+TEST_F(ImageAnalysisTest, SnapshotWhoseSizeDoesNotMatchItsPixelsIsRefused) {
+    const auto declared = [](int width, int height, std::size_t pixels) {
+        PixelBuffer picture;
+        picture.width = width;
+        picture.height = height;
+        picture.pixels.assign(pixels, 0x123456);
+        return picture;
+    };
+    PutTemplate(30, 20);
+    const struct {
+        const char* what;
+        PixelBuffer picture;
+    } cases[] = {
+        {"one pixel short", declared(80, 60, 80 * 60 - 1)},
+        {"one pixel over", declared(80, 60, 80 * 60 + 1)},
+        {"20000 x 20000 with one pixel", declared(20000, 20000, 1)},
+        {"negative width", declared(-80, 60, 80 * 60)},
+        {"the template's pixels under a larger size",
+         [&] {
+             PixelBuffer picture = snapshot_;
+             picture.width = 200;
+             return picture;
+         }()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetSnapshot(snapshot_);
+        SetSnapshot(c.picture);
+        EXPECT_TRUE(Snapshot().pixels.empty());
+        EXPECT_TRUE(Snapshot().consistent());
+
+        const PixelBuffer cropped = CropRegion(kNoWindow, {0, 0, 199, 59});
+        ASSERT_TRUE(cropped.consistent());
+        EXPECT_EQ(std::count(cropped.pixels.begin(), cropped.pixels.end(), 0u),
+                  static_cast<std::ptrdiff_t>(cropped.pixels.size()));
+        Point found = kUntouched;
+        EXPECT_FALSE(FindTemplate(kNoWindow, kTemplateId, found, {0, 0, 199, 59}));
+        EXPECT_EQ(TextRecog().ReadText({0, 0, 199, 59}, kInk, kPaper, GlyphDumping::kOff, 25, 1,
+                                       VerticalTrim::kOn),
+                  "");
+    }
 }
 
 TEST_F(ImageAnalysisTest, FindTemplateGivesTheCentreOfTheMatchInWindowCoordinates) {

@@ -1,17 +1,15 @@
-// Takes the pictures of the program's windows in docs/ from the real program: tavrelix next to
-// the practice page on a private X server, expanded with the board and a hint, then collapsed,
-// then its options dialog, its about box and its tray icon's menu.
+// Takes the pictures of the main window in docs/ from the real program: tavrelix next to the
+// practice page on a private X server, expanded with the board and a hint, then collapsed.
+// (take_dialog_pictures takes the dialogs and the tray menu.)
 // Usage: take_screenshots [output folder, default docs]
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include "imaging/PixelBuffer.h"
 #include "platform/x11/X11Platform.h"
@@ -47,76 +45,6 @@ bool SaveWindow(Platform& platform, WindowHandle window, const std::string& path
     return true;
 }
 
-// Runs xdotool with `arguments` on `display` and waits for it.
-void XdoTool(const std::string& display, std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), "xdotool");
-    std::string error;
-    const auto tool = ChildProcess::Start(arguments, display, ChildOutput::Discard, &error);
-    if (tool) {
-        WaitFor([&] { return !tool->Running(); }, 5000);
-    }
-}
-
-// Opens a dialog from the menu bar with the keyboard (`menuKey` opens the menu, whose first item
-// is the dialog's), pictures it and closes it again.
-bool SaveDialog(Platform& platform, const std::string& display, WindowHandle mainWindow,
-                const std::string& menuKey, const std::string& title, const std::string& path) {
-    XdoTool(display, {"windowactivate", "--sync", std::to_string(mainWindow), "key", menuKey});
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    XdoTool(display, {"key", "Return"});
-    WindowHandle dialog = kNoWindow;
-    WaitFor(
-        [&] {
-            for (const WindowHandle window : platform.windows.TopLevelWindows()) {
-                if (platform.windows.Title(window) == title && platform.windows.IsVisible(window)) {
-                    dialog = window;
-                    return true;
-                }
-            }
-            return false;
-        },
-        5000);
-    if (dialog == kNoWindow) {
-        return Fail("the \"" + title + "\" window did not open");
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    const bool saved = SaveWindow(platform, dialog, path);
-    XdoTool(display, {"windowactivate", "--sync", std::to_string(dialog), "key", "Escape"});
-    WaitFor([&] { return !platform.windows.IsVisible(dialog); }, 3000);
-    return saved;
-}
-
-// The tray icon's menu, opened with the secondary button, together with the icon.
-bool SaveTrayMenu(Platform& platform, const TavrelixProcess& program, const std::string& path) {
-    const ScreenRect icon = program.TrayIconRect();
-    if (icon.right <= icon.left) {
-        return Fail("the tray icon does not show");
-    }
-    MoveCursor(platform, (icon.left + icon.right) / 2, (icon.top + icon.bottom) / 2);
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    SecondaryDown(platform);
-    SecondaryUp(platform);
-    ScreenRect menu{};
-    if (!WaitFor(
-            [&] {
-                menu = program.PopupRect();
-                return menu.right > menu.left;
-            },
-            3000)) {
-        return Fail("the tray menu did not open");
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    const ScreenRect both{std::min(menu.left, icon.left) - 8, std::min(menu.top, icon.top) - 8,
-                          std::max(menu.right, icon.right) + 8,
-                          std::max(menu.bottom, icon.bottom) + 4};
-    PixelBuffer picture;
-    if (!platform.screen.Capture(both, picture) || !WritePng(path, picture)) {
-        return Fail("cannot capture or write " + path);
-    }
-    std::printf("%s\n", path.c_str());
-    return true;
-}
-
 bool TakeScreenshots(const std::string& folder) {
     std::string error;
     XvfbOptions screen;
@@ -131,15 +59,6 @@ bool TakeScreenshots(const std::string& folder) {
     if (!page) {
         return Fail(error);
     }
-    const auto trayHost =
-        ChildProcess::Start({"trayer", "--edge", "bottom", "--align", "right", "--widthtype",
-                             "request", "--height", "32", "--SetDockType", "true"},
-                            server->display(), ChildOutput::Discard, &error);
-    if (!trayHost) {
-        return Fail(error);
-    }
-    // The program looks for the notification area once, when it starts.
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     const auto x11 = X11Platform::Open({server->display()}, &error);
     if (!x11) {
         return Fail(error);
@@ -147,7 +66,7 @@ bool TakeScreenshots(const std::string& folder) {
     const std::string settings = "/tmp/tavrelix-screenshots-" + std::to_string(::getpid()) + ".ini";
     {
         std::ofstream file(settings);
-        file << "[OPTIONS]\nAlwaysHint=1\nMinimizeToTray=1\n";
+        file << "[OPTIONS]\nAlwaysHint=1\n";
     }
     Platform& platform = x11->platform();
     const auto program = TavrelixProcess::Start(platform, server->display(), settings, &error);
@@ -170,13 +89,6 @@ bool TakeScreenshots(const std::string& folder) {
     MoveCursor(platform, 0, 0);
     std::this_thread::sleep_for(std::chrono::seconds(1));
     saved = SaveWindow(platform, program->window(), folder + "/main-window-collapsed.png") && saved;
-    saved = SaveDialog(platform, server->display(), program->window(), "alt+o", "Program Options",
-                       folder + "/options.png") &&
-            saved;
-    saved = SaveDialog(platform, server->display(), program->window(), "alt+h", "About Tavrelix",
-                       folder + "/about.png") &&
-            saved;
-    saved = SaveTrayMenu(platform, *program, folder + "/tray-menu.png") && saved;
     std::remove(settings.c_str());
     return saved;
 }
