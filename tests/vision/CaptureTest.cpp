@@ -39,6 +39,38 @@ TEST_F(CaptureTest, WindowCaptureEqualsTheComposedScreen) {
     EXPECT_EQ(Snapshot().pixels.data(), memory);
 }
 
+// A window far larger than the screen is captured only as far as the screen reaches, from its
+// own top-left corner on: never more pixels than the screen has.
+TEST_F(CaptureTest, AWindowLargerThanTheScreenIsCutToIt) {
+    struct Case {
+        ScreenRect outer;
+        int width;
+        int height;
+    };
+    const Case cases[] = {
+        {{0, 0, 32000, 32000}, 1024, 768},
+        {{100, 50, 12100, 12050}, 924, 718},
+        {{-500, -300, 31500, 31700}, 1024, 768},
+        {{1000, 700, 1200, 900}, 24, 68},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.outer.left << ", " << c.outer.top);
+        const WindowHandle window =
+            sim_.desktop.Add(std::make_unique<SimWindow>("Huge", "Huge", c.outer, 0x123456));
+        ASSERT_TRUE(CaptureWindow(sim_.platform, window));
+        EXPECT_EQ(Snapshot().width, c.width);
+        EXPECT_EQ(Snapshot().height, c.height);
+        EXPECT_EQ(Snapshot().at(c.width - 1, c.height - 1),
+                  sim_.screen.Frame().at(c.outer.left + c.width - 1, c.outer.top + c.height - 1));
+        CExtBitmap bitmap;
+        int bitsPerPixel = 0;
+        ASSERT_TRUE(CaptureScreen(sim_.platform, c.outer, bitmap, bitsPerPixel));
+        EXPECT_LE(bitmap.GetSize().width, 1024);
+        EXPECT_LE(bitmap.GetSize().height, 768);
+        sim_.desktop.Close(window);
+    }
+}
+
 TEST_F(CaptureTest, WindowCaptureOfAClosedWindowFails) {
     const WindowHandle gone = browser_.Handle();
     sim_.desktop.Close(gone);
