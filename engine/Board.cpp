@@ -93,6 +93,10 @@ bool Board::ToScreen(Point& p) {
     return true;
 }
 
+bool Board::StopAsked() const {
+    return halted_ || (stopRequested_ && OnWorkerThread());
+}
+
 void Board::ForgetGameWindow() {
     gameWindow = kNoWindow;
 }
@@ -112,13 +116,21 @@ bool Board::ClickWithCursorBack(Point p, std::uint32_t pauseBeforeMs,
     ClickPlan plan;
     plan.at = {p.x, p.y};
     plan.pauseBeforeMs = pauseBeforeMs;
-    plan.press = press;
+    // A stop request waits for a press under way; one that comes first leaves the press out.
+    plan.press = [&] {
+        const std::lock_guard lock(pressMutex_);
+        if (StopAsked()) {
+            return false;
+        }
+        press();
+        return true;
+    };
     plan.pauseAfterMs = pauseAfterMs;
     return Click(platform_, plan, [this](CursorPoint at) { return MayPressAt(at); });
 }
 
 bool Board::MayPressAt(CursorPoint at) {
-    if (halted_ || (stopRequested_ && OnWorkerThread())) {
+    if (StopAsked()) {
         return false;
     }
     const WindowHandle game = gameWindow;

@@ -70,6 +70,8 @@ class Board {
 
     // The auto-play worker: one thread that repeats PlayBestMove every 2 x movePeriod ms.
     void StartWorker();
+    // Asks the worker to end; from the return on it begins no press.
+    void RequestStop();
     // Asks the worker to end and waits until it has, at most kStopWaitMs of real time; with
     // `reset` also ResetTiming. From the request on the worker begins no press. A worker that
     // has not ended by then is left to end by itself, and the board never presses again.
@@ -148,6 +150,9 @@ class Board {
     void SampleHold();
     // Whether the calling thread is this board's worker.
     bool OnWorkerThread() const;
+    // Whether this thread must press nothing: the board is halted, or this is the worker and it
+    // has been asked to stop.
+    bool StopAsked() const;
 
     mutable std::mutex statusMutex_;
     std::string statusText_;
@@ -155,5 +160,7 @@ class Board {
     std::shared_ptr<WorkerEnd> workerEnd_;
     AutoResetEvent stopEvent_;
     std::atomic<bool> stopRequested_{false};
+    // Held from the last look at the stop request through the press.
+    std::mutex pressMutex_;
     std::atomic<bool> halted_{false};
 };

@@ -41,10 +41,15 @@ void Board::StartWorker() {
 // good. It looks at the stop event at least every kStopCheckMs of its waits and is never longer
 // away from it than one move, and from the request on it presses nothing, so joining returns
 // soon. A worker stuck elsewhere (in a desktop call that does not return) is left running.
+void Board::RequestStop() {
+    const std::lock_guard lock(pressMutex_);
+    stopRequested_ = true;
+    stopEvent_.Set();
+}
+
 void Board::StopWorker(bool reset) {
     if (workerThread_.joinable()) {
-        stopRequested_ = true;
-        stopEvent_.Set();
+        RequestStop();
         std::unique_lock lock(workerEnd_->mutex);
         const bool ended = workerEnd_->ended.wait_for(lock, std::chrono::milliseconds(kStopWaitMs),
                                                       [&] { return workerEnd_->done; });

@@ -79,11 +79,10 @@ bool Click(Platform& platform, const ClickPlan& plan, const PressGate& gate) {
         if (press > 0) {
             platform.clock.Sleep(plan.pauseBetweenMs);
         }
-        if (!mayPress()) {
+        if (!mayPress() || !plan.press()) {
             pressed = false;
             break;
         }
-        plan.press();
     }
     if (pressed) {
         platform.clock.Sleep(plan.pauseAfterMs);
@@ -117,6 +116,7 @@ bool ClickInRect(Platform& platform, WindowHandle window, const ScreenRect& rect
         SendButton(platform, flags.down);
         platform.clock.Sleep(8 + Random() % 8);
         SendButton(platform, flags.up);
+        return true;
     };
     plan.presses = count == ClickCount::kDouble ? 2 : 1;
     plan.pauseBetweenMs = 10;

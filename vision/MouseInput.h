@@ -36,8 +36,9 @@ using PressGate = std::function<bool(CursorPoint at)>;
 struct ClickPlan {
     CursorPoint at;  // screen coordinates
     std::uint32_t pauseBeforeMs = 0;
-    // One press and its release; the plan runs it `presses` times, `pauseBetweenMs` apart.
-    std::function<void()> press;
+    // One press and its release, false when it left them out at the last moment; the plan runs
+    // it `presses` times, `pauseBetweenMs` apart.
+    std::function<bool()> press;
     int presses = 1;
     std::uint32_t pauseBetweenMs = 0;
     std::uint32_t pauseAfterMs = 0;
