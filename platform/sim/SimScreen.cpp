@@ -11,6 +11,12 @@ constexpr int kPaletteBits = 8;
 SimScreen::SimScreen(const SimDesktop& desktop, const SimScreenConfig& config)
     : desktop_(desktop), config_(config), frame_(config.width, config.height) {}
 
+void SimScreen::Resize(int width, int height) {
+    config_.width = width;
+    config_.height = height;
+    frame_ = PixelBuffer(width, height);
+}
+
 const PixelBuffer& SimScreen::Frame() {
     desktop_.Compose(frame_);
     return frame_;

@@ -7,6 +7,7 @@
 #include "platform/sim/SimSystem.h"
 #include "vision/CaptureScreen.h"
 #include "vision/CaptureWindow.h"
+#include "vision/MouseInput.h"
 #include "vision/Snapshot.h"
 
 namespace {
@@ -68,6 +69,23 @@ TEST_F(CaptureTest, AWindowLargerThanTheScreenIsCutToIt) {
         EXPECT_LE(bitmap.GetSize().width, 1024);
         EXPECT_LE(bitmap.GetSize().height, 768);
         sim_.desktop.Close(window);
+    }
+}
+
+// A screen that grows while the program runs: a window beyond the old edge is captured, and the
+// cursor reaches it, at the new size.
+TEST_F(CaptureTest, ANewScreenSizeIsFollowed) {
+    const WindowHandle window = sim_.desktop.Add(
+        std::make_unique<SimWindow>("Tool", "Tool", ScreenRect{1100, 100, 1300, 300}, 0x123456));
+    EXPECT_FALSE(CaptureWindow(sim_.platform, window));
+    sim_.screen.Resize(1920, 1080);
+    ASSERT_TRUE(CaptureWindow(sim_.platform, window));
+    EXPECT_EQ(Snapshot().width, 201);
+    EXPECT_EQ(Snapshot().height, 201);
+    EXPECT_EQ(Snapshot().at(100, 100), sim_.screen.Frame().at(1200, 200));
+    for (const CursorPoint target : {CursorPoint{1500, 900}, CursorPoint{1919, 1079}}) {
+        MoveCursor(sim_.platform, target.x, target.y);
+        EXPECT_EQ(sim_.input.CursorPosition(), target);
     }
 }
 
