@@ -61,12 +61,14 @@ TEST(SettingsFileFault, RefusedOrFailedWritesAreReportedAndLeaveTheFileWhole) {
          [](const TempDir& dir) {
              ::chmod(dir.File("Tavrel.ini").c_str(), 0444);
              return dir.File("Tavrel.ini");
-         }},
+         },
+         std::nullopt},
         {"read-only folder",
          [](const TempDir& dir) {
              ::chmod(dir.File("").c_str(), 0555);
              return dir.File("Tavrel.ini");
-         }},
+         },
+         std::nullopt},
         {"full disk", [](const TempDir& dir) { return dir.File("Tavrel.ini"); },
          rlim_t{kBefore.size()}},
         {"link to a read-only file",
@@ -74,18 +76,21 @@ TEST(SettingsFileFault, RefusedOrFailedWritesAreReportedAndLeaveTheFileWhole) {
              ::chmod(dir.File("Tavrel.ini").c_str(), 0444);
              ::symlink("Tavrel.ini", dir.File("link.ini").c_str());
              return dir.File("link.ini");
-         }},
+         },
+         std::nullopt},
         {"loop of links",
          [](const TempDir& dir) {
              ::symlink("b.ini", dir.File("a.ini").c_str());
              ::symlink("a.ini", dir.File("b.ini").c_str());
              return dir.File("a.ini");
-         }},
+         },
+         std::nullopt},
         {"link into a missing folder",
          [](const TempDir& dir) {
              ::symlink("gone/Tavrel.ini", dir.File("link.ini").c_str());
              return dir.File("link.ini");
-         }},
+         },
+         std::nullopt},
     };
     for (const RefusedCase& c : cases) {
         TempDir dir;
