@@ -104,8 +104,11 @@ TEST_P(MoveClickSafety, TheMoveIsClickedOnlyOnTheGameWhereItIsNow) {
 
     EXPECT_EQ(hookedBoard_.PlayBestMove(true), c.played);
     EXPECT_EQ(ButtonRecords(), c.played ? 2 : 0);
-    EXPECT_EQ(game_.Rules().State().picks, picks + (c.played ? 1 : 0));
     EXPECT_EQ(hookedBoard_.gameWindow != kNoWindow, c.windowKept);
+    // A closed window took its game with it.
+    if (c.change != Change::kClosed) {
+        EXPECT_EQ(game_.Rules().State().picks, picks + (c.played ? 1 : 0));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, MoveClickSafety,
