@@ -8,6 +8,7 @@
 #include "platform/x11/X11Platform.h"
 #include "platform/x11/X11Threads.h"
 #include "settings/CConfig.h"
+#include "settings/SettingsLocation.h"
 #include "ui/CTavrelDlg.h"
 #include "ui/SoundPlayer.h"
 
@@ -22,6 +23,11 @@ constexpr const char* kUsage =
     "  --help           show this text and exit\n"
     "  --version        show the version and exit\n";
 
+void PrintUsage(std::FILE* out) {
+    std::fputs(kUsage, out);
+    std::fprintf(out, "\nSettings file: %s\n", ChooseSettingsPath(CurrentSettingsPlaces()).c_str());
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -35,7 +41,7 @@ int main(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--help" || argument == "-h") {
-            std::fputs(kUsage, stdout);
+            PrintUsage(stdout);
             return 0;
         }
         if (argument == "--version") {
@@ -46,7 +52,8 @@ int main(int argc, char* argv[]) {
             settingsPath = argv[++i];
             continue;
         }
-        std::fprintf(stderr, "tavrelix: unknown argument \"%s\"\n%s", argv[i], kUsage);
+        std::fprintf(stderr, "tavrelix: unknown argument \"%s\"\n", argv[i]);
+        PrintUsage(stderr);
         return 2;
     }
 
@@ -67,6 +74,8 @@ int main(int argc, char* argv[]) {
     // Our windows must be X11 windows that the game-window search can see and leave out.
     qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
+    // Desktops match our windows to the installed .desktop file by this name.
+    QGuiApplication::setDesktopFileName("org.tavrelix.Tavrelix");
     WaveSoundPlayer sound(&app);
     CTavrelDlg dialog(x11->platform(), settingsPath.empty() ? CConfig() : CConfig(settingsPath),
                       sound);
