@@ -67,6 +67,8 @@ TEST(ProgramCommandLine, AnswersWithoutADisplayAndRefusesToRunWithoutOne) {
         {"env -u DISPLAY WAYLAND_DISPLAY=wayland-0", "", 1, "XWayland"},
         {"env DISPLAY=:187", "", 1, "Cannot open the X display \":187\""},
         {"env -u DISPLAY", "--frobnicate", 2, "unknown argument"},
+        {"env -u DISPLAY", "--settings /tmp/elsewhere/T.ini --help", 0,
+         "Settings file: /tmp/elsewhere/T.ini\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.environment + " " + c.arguments);
