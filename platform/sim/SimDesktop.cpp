@@ -80,11 +80,17 @@ void SimDesktop::DrawTree(const SimWindow& window, const ScreenRect& clip,
     if (shown.width() <= 0 || shown.height() <= 0) {
         return;
     }
-    PixelBuffer canvas(outer.width(), outer.height());
-    window.Draw(canvas);
-    for (int y = shown.top; y < shown.bottom; ++y) {
-        for (int x = shown.left; x < shown.right; ++x) {
-            frame.at(x, y) = canvas.at(x - outer.left, y - outer.top);
+    if (window.OneColour()) {
+        for (int y = shown.top; y < shown.bottom; ++y) {
+            std::fill_n(&frame.at(shown.left, y), shown.width(), window.FillColour());
+        }
+    } else {
+        PixelBuffer canvas(outer.width(), outer.height());
+        window.Draw(canvas);
+        for (int y = shown.top; y < shown.bottom; ++y) {
+            for (int x = shown.left; x < shown.right; ++x) {
+                frame.at(x, y) = canvas.at(x - outer.left, y - outer.top);
+            }
         }
     }
     // Children never draw outside their parent.

@@ -13,6 +13,7 @@ class SimPageArea : public SimWindow {
     explicit SimPageArea(practice::PracticeGame& game);
 
     void Draw(PixelBuffer& canvas) const override;
+    bool OneColour() const override { return false; }
     void OnMouseButton(ButtonRole role, ButtonAction action, int x, int y) override;
 
   private:

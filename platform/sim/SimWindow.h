@@ -25,6 +25,10 @@ class SimWindow {
 
     // Draws the window's own pixels into `canvas`, which has the window's size.
     virtual void Draw(PixelBuffer& canvas) const;
+    // A window of one colour is filled where it shows without a canvas of its own, so that a
+    // window far larger than the screen costs no more than the screen.
+    virtual bool OneColour() const { return true; }
+    std::uint32_t FillColour() const { return fillColour_; }
     // A mouse button event at (x, y) of the window, counted from its top-left corner.
     virtual void OnMouseButton(ButtonRole /*role*/, ButtonAction /*action*/, int /*x*/, int /*y*/) {
     }

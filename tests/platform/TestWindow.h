@@ -22,6 +22,7 @@ class TestWindow : public SimWindow {
     void Dot(int x, int y, std::uint32_t pixel);
 
     void Draw(PixelBuffer& canvas) const override;
+    bool OneColour() const override { return false; }
     // Keeps where each button press landed.
     void OnMouseButton(ButtonRole role, ButtonAction action, int x, int y) override;
 
