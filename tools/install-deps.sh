@@ -5,7 +5,8 @@ tavrelix_install_deps() {
     local wanted=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
                   libpng-dev clang-format libx11-dev libxtst-dev libxext-dev xvfb openbox
                   x11-utils qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins trayer
-                  fonts-liberation fonts-dejavu-core clang libclang-rt-14-dev xdotool)
+                  fonts-liberation fonts-dejavu-core clang libclang-rt-14-dev xdotool
+                  libcpp-httplib-dev)
     local missing=()
     local package
     for package in "${wanted[@]}"; do
