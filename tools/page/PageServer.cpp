@@ -92,6 +92,12 @@ PageServer::PageServer(PracticeSite& site)
     : site_(site), server_(std::make_unique<httplib::Server>()) {
     httplib::Server& server = *server_;
     server.set_payload_max_length(4096);
+    // Without SO_REUSEPORT, which httplib sets by default: a second server must not share the
+    // port and take half of the page's requests.
+    server.set_socket_options([](socket_t socket) {
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     server.set_pre_routing_handler([](const httplib::Request& req,
                                       httplib::Response& res) -> httplib::Server::HandlerResponse {
         bool known = false;
