@@ -157,7 +157,8 @@ while :; do
     sleep 1
 done
 # Tavrelix counts a game once it has read the score panel, whose button it then presses.
-wait_for 30 test "$(record | field buttonPresses)" -ge $((2 * games - 1)) ||
+presses_reach() { [ "$(record | field buttonPresses)" -ge "$1" ]; }
+wait_for 30 presses_reach $((2 * games - 1)) ||
     echo "run.sh: tavrelix did not go on past the last game's score panel." >&2
 json=$(record)
 build/release/tools/x11/screenshot "$out/after.png"
