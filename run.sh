@@ -104,7 +104,7 @@ if [ $use_window -eq 1 ]; then
     game_pid=$!
     pids+=($game_pid)
     wait_for 15 grep -q '^ready' "$scratch/game.out" || fail "the practice window did not open."
-    record() { grep '^record ' "$scratch/game.out" | tail -1 | cut -d' ' -f2-; }
+    record() { grep '^record ' "$scratch/game.out" | tail -1 | cut -d' ' -f2- || true; }
 else
     command -v chromium >/dev/null || fail "Chromium is not installed."
     build/release/tools/page/practice_page --seed "$seed" >"$scratch/page.out" 2>&1 &
@@ -121,7 +121,7 @@ else
     browser_pid=$!
     pids+=($browser_pid)
     wait_for 60 xdotool search --onlyvisible --class chromium || fail "Chromium did not open its window."
-    record() { curl -s --max-time 3 "${url}record"; }
+    record() { curl -s --max-time 3 "${url}record" || true; }
 fi
 
 printf '[OPTIONS]\nAlwaysPlayAgain=1\nPlaySpeed=300\n' >"$scratch/Tavrel.ini"

@@ -7,8 +7,9 @@
 //   press <x> <y> <button>   a button press, in window coordinates
 //   key <keysym> <state>     a key press other than a modifier; the state is "control" or
 //                            "plain"
-//   record <json>            with --play, when a game ends and when the window closes: the
-//                            game's record as the practice page's /record gives it
+//   record <json>            with --play, when a game ends, when a screen's button is
+//                            pressed and when the window closes: the game's record as the
+//                            practice page's /record gives it
 // Options: --title TEXT, --class NAME, --seed N, --position X Y, --type TYPE (an EWMH window
 // type such as dock or utility), --undecorated, --play, --zoom PERCENT (the game's zoom until
 // Control+0).
@@ -215,6 +216,7 @@ int main(int argc, char** argv) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     std::size_t gamesReported = 0;
+    int pressesReported = 0;
     bool running = true;
     while (running) {
         if (XPending(display) == 0) {
@@ -266,9 +268,10 @@ int main(int argc, char** argv) {
         }
         if (options.play) {
             showLatest();
-            const std::size_t games = site.Snapshot().results.size();
-            if (games != gamesReported) {
-                gamesReported = games;
+            const PracticeSite::Record record = site.Snapshot();
+            if (record.results.size() != gamesReported || record.buttonPresses != pressesReported) {
+                gamesReported = record.results.size();
+                pressesReported = record.buttonPresses;
                 PrintRecord(site);
             }
         }
