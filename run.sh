@@ -167,6 +167,8 @@ echo
 echo "The game's record: $(echo "$json" | field games) games, best $(echo "$json" | field best)," \
     "$(echo "$json" | field picks) picks ($(echo "$json" | field refusedPicks) refused)," \
     "$(echo "$json" | field buttonPresses) button presses ($(echo "$json" | field missedPresses) missed)."
+echo "From a change of the picture to tavrelix's next click: median $(echo "$json" | field reactionMedianMs) ms," \
+    "worst $(echo "$json" | field reactionWorstMs) ms, over $(echo "$json" | field reactions) clicks."
 echo "Tavrelix's own statistics are in its window: $out/after.png (and $out/before.png)."
 if [ $keep -eq 1 ]; then
     read -r -p "Press Enter to close the windows. " _ || true

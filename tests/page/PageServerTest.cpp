@@ -182,6 +182,8 @@ struct ClickCase {
     Point (*where)(const practice::PracticeGame&);
     std::string counter;  // the record's counter that goes up
     bool changesFrame;
+    // Clicks timed from a change of the picture: only the first click after each change.
+    std::string reactionsAfter;
 };
 
 TEST_F(PageServerTest, EachClickCountsAsWhatItDidAndOnlyAChangeMakesANewFrame) {
@@ -191,7 +193,7 @@ TEST_F(PageServerTest, EachClickCountsAsWhatItDidAndOnlyAChangeMakesANewFrame) {
          [](const practice::PracticeGame& game) {
              return SquareMiddle(game.Rules().LegalPicks().front());
          },
-         "picks", true},
+         "picks", true, "0"},
         {"an illegal pick", "secondary",
          [](const practice::PracticeGame& game) {
              for (int row = 0; row < practice::kSide; ++row) {
@@ -204,17 +206,17 @@ TEST_F(PageServerTest, EachClickCountsAsWhatItDidAndOnlyAChangeMakesANewFrame) {
              }
              return Point{0, 0};
          },
-         "refusedPicks", false},
+         "refusedPicks", false, "1"},
         {"a pick off the board", "secondary",
          [](const practice::PracticeGame&) {
              return Point{20, 300};
          },
-         "refusedPicks", false},
+         "refusedPicks", false, "1"},
         {"a primary click on the board", "primary",
          [](const practice::PracticeGame& game) {
              return SquareMiddle(game.Rules().LegalPicks().front());
          },
-         "missedPresses", false},
+         "missedPresses", false, "1"},
     };
     for (const ClickCase& click : cases) {
         SCOPED_TRACE(click.name);

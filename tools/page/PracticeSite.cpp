@@ -56,6 +56,7 @@ void PracticeSite::Advance(int ms) {
 
 void PracticeSite::PrimaryClick(practice::Point page) {
     std::lock_guard lock(mutex_);
+    NoteClick();
     const practice::Screen screen = game_.CurrentScreen();
     game_.PrimaryClick(page);
     if (game_.CurrentScreen() == screen) {
@@ -68,6 +69,7 @@ void PracticeSite::PrimaryClick(practice::Point page) {
 
 void PracticeSite::SecondaryClick(practice::Point page) {
     std::lock_guard lock(mutex_);
+    NoteClick();
     const int picksBefore = game_.Rules().State().picks;
     const int gameNumber = game_.GameNumber();
     const bool onBoard = game_.CurrentScreen() == practice::Screen::Board;
@@ -104,6 +106,7 @@ PracticeSite::Record PracticeSite::Snapshot() const {
     record.refusedPicks = refusedPicks_;
     record.buttonPresses = buttonPresses_;
     record.missedPresses = missedPresses_;
+    record.reactionsMs = reactionsMs_;
     return record;
 }
 
@@ -117,7 +120,19 @@ void PracticeSite::Close() {
 
 void PracticeSite::Publish() {
     frame_ = {frame_.number + 1, RenderRgba(game_)};
+    unansweredChange_ = std::chrono::steady_clock::now();
     changed_.notify_all();
+}
+
+void PracticeSite::NoteClick() {
+    if (!unansweredChange_) {
+        return;
+    }
+    reactionsMs_.push_back(
+        static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                             std::chrono::steady_clock::now() - *unansweredChange_)
+                             .count()));
+    unansweredChange_.reset();
 }
 
 std::string ScreenName(practice::Screen screen) {
@@ -145,6 +160,8 @@ std::string RecordJson(const PracticeSite::Record& record) {
     for (const int result : record.results) {
         results += (results.empty() ? "" : ",") + std::to_string(result);
     }
+    std::vector<int> reactions = record.reactionsMs;
+    std::sort(reactions.begin(), reactions.end());
     const int best = record.results.empty()
                          ? 0
                          : *std::max_element(record.results.begin(), record.results.end());
@@ -156,5 +173,8 @@ std::string RecordJson(const PracticeSite::Record& record) {
            ",\"picks\":" + std::to_string(record.picks) +
            ",\"refusedPicks\":" + std::to_string(record.refusedPicks) +
            ",\"buttonPresses\":" + std::to_string(record.buttonPresses) +
-           ",\"missedPresses\":" + std::to_string(record.missedPresses) + "}";
+           ",\"missedPresses\":" + std::to_string(record.missedPresses) +
+           ",\"reactions\":" + std::to_string(reactions.size()) + ",\"reactionMedianMs\":" +
+           std::to_string(reactions.empty() ? 0 : reactions[reactions.size() / 2]) +
+           ",\"reactionWorstMs\":" + std::to_string(reactions.empty() ? 0 : reactions.back()) + "}";
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,9 @@ class PracticeSite {
         int refusedPicks = 0;   // secondary clicks that picked nothing
         int buttonPresses = 0;  // primary clicks that pressed a screen's button
         int missedPresses = 0;  // primary clicks that pressed nothing
+        // For each change of the picture that a click followed, the time from the change to
+        // that first click, in milliseconds.
+        std::vector<int> reactionsMs;
     };
 
     PracticeSite(std::uint32_t sessionSeed, int zoomPercent);
@@ -52,6 +57,8 @@ class PracticeSite {
   private:
     // Renders a new frame when the picture may have changed. Called with the lock held.
     void Publish();
+    // Notes the time since the last change when this is the first click after it.
+    void NoteClick();
 
     mutable std::mutex mutex_;
     std::condition_variable changed_;
@@ -62,11 +69,14 @@ class PracticeSite {
     int refusedPicks_ = 0;
     int buttonPresses_ = 0;
     int missedPresses_ = 0;
+    std::optional<std::chrono::steady_clock::time_point> unansweredChange_;
+    std::vector<int> reactionsMs_;
 };
 
 // The record as one JSON object:
 // {"games":2,"results":[31,57],"best":57,"game":3,"screen":"board","zoom":100,"frame":9,
-//  "picks":80,"refusedPicks":0,"buttonPresses":4,"missedPresses":0}
+//  "picks":80,"refusedPicks":0,"buttonPresses":4,"missedPresses":0,"reactions":85,
+//  "reactionMedianMs":412,"reactionWorstMs":950}
 std::string RecordJson(const PracticeSite::Record& record);
 
 // The screen's name in the record ("board", "score-panel", ...).
