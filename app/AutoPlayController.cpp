@@ -1,7 +1,6 @@
 #include "app/AutoPlayController.h"
 
 #include <algorithm>
-#include <cmath>
 #include <mutex>
 
 #include "app/ControllerIds.h"
@@ -20,9 +19,6 @@ constexpr int kPlayHintRetries = 10;
 constexpr int kShownHintExtraMs = 2000;
 // A move played this recently leaves the monitoring step without a reading.
 constexpr std::uint32_t kMinimumSinceMoveMs = 900;
-
-constexpr std::uint32_t kInterruptHoldMs = 3000;
-constexpr float kInterruptSlackPixels = 15.0F;
 
 constexpr int kStatusLine = 0;
 constexpr int kTimeLine = 1;
@@ -146,23 +142,9 @@ void AutoPlayController::Supervise() {
 }
 
 bool AutoPlayController::UserInterrupts() {
-    const std::uint32_t now = platform_.clock.TickCount();
-    if (!interruptTickSet) {
-        interruptTick = now;
-        interruptTickSet = true;
-    }
-    if (board_.CanAct()) {
-        interruptTick = now;
-        return false;
-    }
-    const CursorPoint cursor = platform_.input.CursorPosition();
-    const auto dx = static_cast<float>(cursor.x - interruptRef.x);
-    const auto dy = static_cast<float>(cursor.y - interruptRef.y);
-    if (std::sqrt(dx * dx + dy * dy) > kInterruptSlackPixels) {
-        interruptRef = cursor;
-        interruptTick = now;
-    }
-    return now - interruptTick >= kInterruptHoldMs;
+    board_.holdWatch.Sample(!board_.CanAct(), platform_.input.CursorPosition(),
+                            platform_.clock.TickCount());
+    return board_.holdWatch.HeldStill();
 }
 
 void AutoPlayController::ShowElapsedTime() {

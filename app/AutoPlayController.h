@@ -43,7 +43,8 @@ class AutoPlayController {
     void EndShownHint();
     void Monitor();
     void KeepGameInFront();
-    // Whether the user has held the primary button still for three seconds.
+    // Whether the user has held the primary button still for three seconds, in every look at
+    // it (the worker looks during its waits, the supervision step here).
     bool UserInterrupts();
     // Whether this thread may read the game now: not while the worker does.
     bool MayReadGame() const { return board_.autoPlay == 0; }
@@ -58,8 +59,4 @@ class AutoPlayController {
     bool running = false;
     std::int64_t startTime = 0;
     int hintRetries = 0;
-    // The user-interrupt rule's state, kept from one auto-play run to the next.
-    CursorPoint interruptRef{0, 0};
-    std::uint32_t interruptTick = 0;
-    bool interruptTickSet = false;
 };

@@ -5,18 +5,21 @@
 #include "res/StringTable.h"
 #include "vision/EnsureGameWindow.h"
 #include "vision/MouseInput.h"
+#include "vision/WindowFinder.h"
 
 namespace {
 
 // The game coordinates' origin lies this far left of and above the game origin.
 constexpr Point kGameToOrigin{573, 34};
 constexpr std::uint32_t kClickPauseMs = 4;
+constexpr int kEightBitColour = 8;
 
 }  // namespace
 
 Board::Board(Platform& platform)
     : screen(platform), platform_(platform), statusText_(LoadString(IDS_GAME_NOT_FOUND)) {
     Board::ResetBoard();
+    screen.SetPressGate([this](CursorPoint at) { return MayPressAt(at); });
 }
 
 void Board::ResetBoard() {
@@ -37,6 +40,14 @@ void Board::SetStatusText(std::string text) {
 }
 
 bool Board::RefreshBoard() {
+    // On a 256-colour display the captures show nothing to locate, so the depth is told first.
+    if (platform_.screen.BitsPerPixel() == kEightBitColour) {
+        std::lock_guard lock(movesLock);
+        colourDepth = kEightBitColour;
+        boardVisible = false;
+        SetStatusText(LoadString(IDS_256_COLOURS));
+        return false;
+    }
     if (!screen.LocateGame()) {
         SetStatusText(WaitingStatusText());
         return false;
@@ -46,7 +57,11 @@ bool Board::RefreshBoard() {
         return false;
     }
     ScreenRect gameRect;
-    GetGameRect(&gameRect);
+    if (!GetGameRect(&gameRect)) {
+        SetStatusText(LoadString(IDS_GAME_NOT_FOUND));
+        boardVisible = false;
+        return false;
+    }
     return ReadBoard(gameRect) && boardVisible;
 }
 
@@ -66,16 +81,27 @@ bool Board::EnsureGameWindow() {
     return found;
 }
 
-void Board::ToScreen(Point& p) const {
+bool Board::ToScreen(Point& p) {
     ScreenRect window;
-    platform_.windows.OuterRect(gameWindow, &window);
+    if (!platform_.windows.OuterRect(gameWindow, &window)) {
+        ForgetGameWindow();
+        return false;
+    }
     const Point origin = screen.GetOrigin();
     p.x += window.left + origin.x - kGameToOrigin.x;
     p.y += window.top + origin.y - kGameToOrigin.y;
+    return true;
+}
+
+bool Board::StopAsked() const {
+    return halted_ || (stopRequested_ && OnWorkerThread());
+}
+
+void Board::ForgetGameWindow() {
+    gameWindow = kNoWindow;
 }
 
 void Board::ClickAt(Point p) {
-    // Nothing is sent while the user holds the primary button.
     if (playing && ClickWithCursorBack(
                        p, kClickPauseMs, [&] { PrimaryClick(platform_); }, kClickPauseMs)) {
         overlayShown = false;
@@ -84,23 +110,36 @@ void Board::ClickAt(Point p) {
 
 bool Board::ClickWithCursorBack(Point p, std::uint32_t pauseBeforeMs,
                                 const std::function<void()>& press, std::uint32_t pauseAfterMs) {
-    if (!CanAct()) {
+    if (!ToScreen(p)) {
         return false;
     }
-    const CursorPoint saved = platform_.input.CursorPosition();
-    ToScreen(p);
-    MoveCursor(platform_, p.x, p.y);
-    platform_.clock.Sleep(pauseBeforeMs);
-    // The press is the last point at which the click can still be left out.
-    if (!CanAct()) {
+    ClickPlan plan;
+    plan.at = {p.x, p.y};
+    plan.pauseBeforeMs = pauseBeforeMs;
+    // A stop request waits for a press under way; one that comes first leaves the press out.
+    plan.press = [&] {
+        const std::lock_guard lock(pressMutex_);
+        if (StopAsked()) {
+            return false;
+        }
+        press();
+        return true;
+    };
+    plan.pauseAfterMs = pauseAfterMs;
+    return Click(platform_, plan, [this](CursorPoint at) { return MayPressAt(at); });
+}
+
+bool Board::MayPressAt(CursorPoint at) {
+    if (StopAsked()) {
         return false;
     }
-    press();
-    platform_.clock.Sleep(pauseAfterMs);
-    if (CanAct()) {
-        MoveCursor(platform_, saved.x, saved.y);
+    const WindowHandle game = gameWindow;
+    if (game == kNoWindow) {
+        return false;
     }
-    return true;
+    const WindowSystem& windows = platform_.windows;
+    const WindowHandle target = TopLevelAncestor(windows, windows.WindowAt(at.x, at.y));
+    return target != kNoWindow && target == TopLevelAncestor(windows, game);
 }
 
 void Board::BringGameToFront() {

@@ -1,14 +1,17 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 
 #include "engine/AutoResetEvent.h"
 #include "engine/BoardGeometry.h"
+#include "engine/HoldWatch.h"
 #include "imaging/CExtBitmap.h"
 #include "platform/Platform.h"
 #include "platform/ScreenRect.h"
@@ -44,8 +47,9 @@ class Board {
     virtual void ResetTiming() = 0;
     virtual void SaveMoves() = 0;
     virtual bool MovesUnchanged() = 0;
-    // The game rectangle on the screen.
-    virtual void GetGameRect(ScreenRect* rect) = 0;
+    // The game rectangle on the screen; false, with the game window forgotten, when the window
+    // cannot be measured.
+    virtual bool GetGameRect(ScreenRect* rect) = 0;
 
     // One locating pass and, when the game is found, one reading under `movesLock`; true when
     // the playing board was seen and read.
@@ -54,8 +58,11 @@ class Board {
     bool CanAct();
     // Keeps `gameWindow` current, choosing it anew when it has gone (vision/EnsureGameWindow.h).
     bool EnsureGameWindow();
-    // Game coordinates to screen coordinates, in place.
-    void ToScreen(Point& p) const;
+    // Game coordinates to screen coordinates, in place; false, with the game window forgotten,
+    // when the window cannot be measured: the game is gone.
+    bool ToScreen(Point& p);
+    // Drops the game window, so that the next locating pass looks for it anew.
+    void ForgetGameWindow();
     // A primary-button click at game point `p` with the cursor put back; only while playing.
     void ClickAt(Point p);
     // Raises the input window and gives it the focus, when it still exists.
@@ -63,9 +70,18 @@ class Board {
 
     // The auto-play worker: one thread that repeats PlayBestMove every 2 x movePeriod ms.
     void StartWorker();
-    // Asks the worker to end and waits until it has; with `reset` also ResetTiming.
+    // Asks the worker to end; from the return on it begins no press.
+    void RequestStop();
+    // Asks the worker to end and waits until it has, at most kStopWaitMs of real time; with
+    // `reset` also ResetTiming. From the request on the worker begins no press. A worker that
+    // has not ended by then is left to end by itself, and the board never presses again.
     void StopWorker(bool reset);
     bool WorkerRunning() const { return workerThread_.joinable(); }
+    // Whether a worker left to end by itself is still running.
+    bool DetachedWorkerRunning() const;
+    // Whether a worker had to be left running; from then on nothing is pressed.
+    bool Halted() const { return halted_; }
+    static constexpr int kStopWaitMs = 3000;
 
     std::string StatusText() const;
     void SetStatusText(std::string text);
@@ -101,24 +117,50 @@ class Board {
     std::atomic<int> movePeriod{500};
     // Worker iterations not yet seen by the supervisor; changed only by increment and exchange.
     std::atomic<long> progressCount{0};
+    // The user's primary button as the worker's waits and the supervisor look at it.
+    HoldWatch holdWatch;
+
+    // Whether a press at screen point `at` may begin now: the board has not been halted, the
+    // worker has not been asked to stop, and the game window itself is what lies at the point.
+    // Every press of the board asks it right before pressing (vision/MouseInput.h, Click).
+    bool MayPressAt(CursorPoint at);
 
   protected:
-    // Moves the cursor to game point `p`, waits `pauseBeforeMs`, runs `press`, waits
-    // `pauseAfterMs` and puts the cursor back. While the user holds the primary button nothing
-    // is pressed (false) and the cursor is left to the user.
+    // Clicks at game point `p` through the one click path: the cursor there, `pauseBeforeMs`,
+    // `press`, `pauseAfterMs`, the cursor back. False when nothing was pressed: the game window
+    // is gone, the user holds the primary button or the press was refused.
     bool ClickWithCursorBack(Point p, std::uint32_t pauseBeforeMs,
                              const std::function<void()>& press, std::uint32_t pauseAfterMs);
 
     Platform& platform_;
 
   private:
+    // Told by the worker when it ends; shared with it so that a worker left running can still
+    // tell it.
+    struct WorkerEnd {
+        std::mutex mutex;
+        std::condition_variable ended;
+        bool done = false;
+    };
+
     void AutoPlayWorker();
-    // Waits `milliseconds` on the platform clock, looking at the stop event between slices;
-    // true as soon as it was set.
+    // Waits `milliseconds` on the platform clock, looking at the stop event and the user's
+    // button between slices; true as soon as the stop event was set.
     bool WaitForStop(int milliseconds);
+    void SampleHold();
+    // Whether the calling thread is this board's worker.
+    bool OnWorkerThread() const;
+    // Whether this thread must press nothing: the board is halted, or this is the worker and it
+    // has been asked to stop.
+    bool StopAsked() const;
 
     mutable std::mutex statusMutex_;
     std::string statusText_;
     std::thread workerThread_;
+    std::shared_ptr<WorkerEnd> workerEnd_;
     AutoResetEvent stopEvent_;
+    std::atomic<bool> stopRequested_{false};
+    // Held from the last look at the stop request through the press.
+    std::mutex pressMutex_;
+    std::atomic<bool> halted_{false};
 };

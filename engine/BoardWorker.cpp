@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <chrono>
 
 #include "engine/Board.h"
+#include "vision/MouseInput.h"
 
 namespace {
 
@@ -11,29 +13,74 @@ constexpr int kLongCycleMs = 15000;
 // The wait after an attempt that took longer than its period.
 constexpr int kOverrunWaitMs = 200;
 
+// The board whose worker runs on this thread, if any.
+thread_local const Board* tWorkerOf = nullptr;
+
 }  // namespace
 
 void Board::StartWorker() {
     BringGameToFront();
-    if (workerThread_.joinable()) {
+    if (workerThread_.joinable() || halted_) {
         return;
     }
     stopEvent_.Reset();
+    stopRequested_ = false;
     gameEnded = false;
-    workerThread_ = std::thread([this] { AutoPlayWorker(); });
+    holdWatch.Reset();
+    workerEnd_ = std::make_shared<WorkerEnd>();
+    workerThread_ = std::thread([this, end = workerEnd_] {
+        tWorkerOf = this;
+        AutoPlayWorker();
+        const std::lock_guard lock(end->mutex);
+        end->done = true;
+        end->ended.notify_all();
+    });
 }
 
 // The worker is never ended forcibly: it might hold movesLock, which would then stay locked for
 // good. It looks at the stop event at least every kStopCheckMs of its waits and is never longer
-// away from it than one move, so joining returns soon.
+// away from it than one move, and from the request on it presses nothing, so joining returns
+// soon. A worker stuck elsewhere (in a desktop call that does not return) is left running.
+void Board::RequestStop() {
+    const std::lock_guard lock(pressMutex_);
+    stopRequested_ = true;
+    stopEvent_.Set();
+}
+
 void Board::StopWorker(bool reset) {
     if (workerThread_.joinable()) {
-        stopEvent_.Set();
-        workerThread_.join();
+        RequestStop();
+        std::unique_lock lock(workerEnd_->mutex);
+        const bool ended = workerEnd_->ended.wait_for(lock, std::chrono::milliseconds(kStopWaitMs),
+                                                      [&] { return workerEnd_->done; });
+        lock.unlock();
+        if (ended) {
+            workerThread_.join();
+        } else {
+            halted_ = true;
+            workerThread_.detach();
+        }
     }
     if (reset) {
         ResetTiming();
     }
+}
+
+bool Board::DetachedWorkerRunning() const {
+    if (!halted_ || !workerEnd_) {
+        return false;
+    }
+    const std::lock_guard lock(workerEnd_->mutex);
+    return !workerEnd_->done;
+}
+
+bool Board::OnWorkerThread() const {
+    return tWorkerOf == this;
+}
+
+void Board::SampleHold() {
+    holdWatch.Sample(IsPrimaryButtonDown(platform_), platform_.input.CursorPosition(),
+                     platform_.clock.TickCount());
 }
 
 bool Board::WaitForStop(int milliseconds) {
@@ -42,6 +89,7 @@ bool Board::WaitForStop(int milliseconds) {
         if (stopEvent_.TryWait()) {
             return true;
         }
+        SampleHold();
         if (leftMs <= 0) {
             return false;
         }

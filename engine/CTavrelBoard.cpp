@@ -80,16 +80,21 @@ bool CTavrelBoard::ReadBoard(const ScreenRect& gameRect) {
     return true;
 }
 
-void CTavrelBoard::GetGameRect(ScreenRect* rect) {
-    platform_.windows.OuterRect(gameWindow, rect);
+bool CTavrelBoard::GetGameRect(ScreenRect* rect) {
+    if (!platform_.windows.OuterRect(gameWindow, rect)) {
+        *rect = {};
+        ForgetGameWindow();
+        return false;
+    }
     const Point origin = screen.GetOrigin();
     if (origin.x == 0 && origin.y == 0) {
-        return;
+        return true;
     }
     rect->left += origin.x - kOriginInGame.x;
     rect->top += origin.y - kOriginInGame.y;
     rect->right = rect->left + kGameWidth;
     rect->bottom = rect->top + kGameHeight;
+    return true;
 }
 
 bool CTavrelBoard::FindBestMove(int* row, int* col) {

@@ -27,7 +27,7 @@ class CTavrelBoard final : public Board {
     void ResetTiming() override;
     void SaveMoves() override;
     bool MovesUnchanged() override;
-    void GetGameRect(ScreenRect* rect) override;
+    bool GetGameRect(ScreenRect* rect) override;
 
     // The square to pick on the last reading; false when there is none.
     bool FindBestMove(int* row, int* col);
@@ -39,10 +39,8 @@ class CTavrelBoard final : public Board {
     MoveList savedMoves;
 
   private:
-    enum class ResultMemory { kForget, kKeep };
-
-    // A screen that only needs time to pass.
-    bool WaitThrough(int statusId, int delayMs, ResultMemory memory);
+    // A screen that only needs time to pass; a result counted stays counted.
+    bool WaitThrough(int statusId, int delayMs);
     // The game's end seen, on its own screen or on the score panel.
     bool GameFinished(ScreenKind screenKind);
     int ReadResult(const CExtBitmap& capture, ScreenKind screenKind);

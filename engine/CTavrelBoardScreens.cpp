@@ -39,13 +39,12 @@ bool CTavrelBoard::CheckGameScreen(const CExtBitmap& capture) {
         case ScreenKind::Screen5060:
         case ScreenKind::Screen617:
         case ScreenKind::PassThrough:
-            return WaitThrough(IDS_MONITORING_GAME, kShortDelayMs, ResultMemory::kForget);
-        case ScreenKind::Screen5053:
-            return WaitThrough(IDS_WAITING, kShortDelayMs, ResultMemory::kForget);
         case ScreenKind::Screen5062:
-            return WaitThrough(IDS_MONITORING_GAME, kShortDelayMs, ResultMemory::kKeep);
+            return WaitThrough(IDS_MONITORING_GAME, kShortDelayMs);
+        case ScreenKind::Screen5053:
+            return WaitThrough(IDS_WAITING, kShortDelayMs);
         case ScreenKind::Screen587:
-            return WaitThrough(IDS_MONITORING_GAME, kLongerDelayMs, ResultMemory::kForget);
+            return WaitThrough(IDS_MONITORING_GAME, kLongerDelayMs);
         case ScreenKind::GameOver:
         case ScreenKind::ScorePanel:
             if (!resultCounted) {
@@ -61,20 +60,19 @@ bool CTavrelBoard::CheckGameScreen(const CExtBitmap& capture) {
         case ScreenKind::None:
             break;
     }
-    resultCounted = false;
+    // A covered or unknown screen says nothing about the game: a result counted stays counted
+    // until the next game's board or the play-again screen shows, or an end screen seen again
+    // after a moment behind another window would be counted twice.
     SetStatusText(LoadString(IDS_WAITING));
     ++missCount;
     boardVisible = false;
     return false;
 }
 
-bool CTavrelBoard::WaitThrough(int statusId, int delayMs, ResultMemory memory) {
+bool CTavrelBoard::WaitThrough(int statusId, int delayMs) {
     SetStatusText(LoadString(statusId));
     gameActive = false;
     nextDelay = delayMs;
-    if (memory == ResultMemory::kForget) {
-        resultCounted = false;
-    }
     return true;
 }
 

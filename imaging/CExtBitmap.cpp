@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "imaging/BmpReader.h"
 #include "imaging/Vector3.h"
-#include "res/BitmapTable.h"
+#include "res/BitmapPictures.h"
 
 bool CExtBitmap::LoadFromResource(std::uint16_t id) {
-    const auto picture = ReadBmp(FindBitmapResource(id));
+    const auto picture = LoadBitmapPicture(id);
     if (!picture) {
         return false;
     }

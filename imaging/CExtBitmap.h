@@ -34,7 +34,8 @@ class CExtBitmap {
     CExtBitmap() = default;
     virtual ~CExtBitmap() = default;
 
-    // Loads the program's bitmap `id`; false, leaving the object empty, when there is none.
+    // Loads the program's bitmap `id`, or the user's own picture for it
+    // (res/BitmapPictures.h); false, leaving the object empty, when there is none.
     bool LoadFromResource(std::uint16_t id);
 
     // Takes the size and pixels of `bitmap`; true when at least one line was read. The second

@@ -11,6 +11,22 @@ std::string GetProgramDir() {
     return slash == std::string::npos ? std::string() : program.substr(0, slash);
 }
 
+std::string InstalledDataDir(std::string_view programDir) {
+    const std::filesystem::path bin(programDir);
+    if (bin.filename() != "bin") {
+        return {};
+    }
+    const std::filesystem::path data = bin.parent_path() / "share" / "tavrelix";
+    std::error_code error;
+    return std::filesystem::is_directory(data, error) ? data.string() : std::string();
+}
+
+std::string GetDataDir() {
+    const std::string programDir = GetProgramDir();
+    const std::string installed = InstalledDataDir(programDir);
+    return installed.empty() ? programDir : installed;
+}
+
 std::string ResolvePath(std::string_view dir, std::string_view name) {
     if (name.starts_with('/')) {
         return std::string(name);

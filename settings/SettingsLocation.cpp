@@ -27,7 +27,7 @@ std::string HomeDir() {
 }  // namespace
 
 std::string ChooseSettingsPath(const SettingsPlaces& places) {
-    if (!places.programDir.empty() && places.programDirWritable) {
+    if (!places.programDir.empty() && places.programDirWritable && !places.installed) {
         return places.programDir + "/" + std::string(kSettingsFileName);
     }
     // The XDG rules say a relative $XDG_CONFIG_HOME is invalid and must be ignored.
@@ -43,5 +43,6 @@ SettingsPlaces CurrentSettingsPlaces() {
         !places.programDir.empty() && ::access(places.programDir.c_str(), W_OK) == 0;
     places.xdgConfigHome = Environment("XDG_CONFIG_HOME");
     places.home = HomeDir();
+    places.installed = !InstalledDataDir(places.programDir).empty();
     return places;
 }

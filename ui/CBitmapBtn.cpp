@@ -4,12 +4,10 @@
 #include <QPainter>
 
 #include "ui/BitmapImage.h"
-#include "ui/Fonts.h"
 
 CBitmapBtn::CBitmapBtn(QWidget* parent) : QAbstractButton(parent) {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void CBitmapBtn::SetBitmaps(int normalId, int hoverId, int pressedId, int disabledId) {
@@ -36,26 +34,7 @@ const QImage& CBitmapBtn::CurrentPicture() const {
 
 void CBitmapBtn::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QImage& picture = CurrentPicture();
-    if (!picture.isNull()) {
-        painter.drawImage(QPoint(0, 0), picture, rect());
-        return;
-    }
-    // A plain face in the skin's colours until the pictures exist.
-    QColor face(isDown() ? QColor(40, 62, 104)
-                : hover_ ? QColor(86, 118, 170)
-                         : QColor(62, 92, 140));
-    if (!isEnabled()) {
-        face = QColor(120, 120, 120);
-    }
-    painter.fillRect(rect(), QColor(20, 26, 40));
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(face);
-    painter.setPen(QPen(QColor(200, 210, 230), 1));
-    painter.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 6, 6);
-    painter.setFont(FaceFont(fonts::kStatistics));
-    painter.setPen(isEnabled() ? Qt::white : QColor(200, 200, 200));
-    painter.drawText(rect(), Qt::AlignCenter, text());
+    painter.drawImage(QPoint(0, 0), CurrentPicture(), rect());
 }
 
 void CBitmapBtn::enterEvent(QEnterEvent* event) {

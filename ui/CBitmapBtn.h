@@ -4,8 +4,8 @@
 #include <QImage>
 
 // A push button drawn as one of four pictures: normal, lit while the mouse is over it, pressed
-// and disabled. The label is part of the pictures; while a picture is missing the button
-// draws a plain face with its text instead. It shows a hand cursor and takes no keyboard focus.
+// and disabled. The label is part of the pictures; the button's text names it for tests and
+// accessibility. It shows a hand cursor and takes no keyboard focus.
 class CBitmapBtn : public QAbstractButton {
     Q_OBJECT
 

@@ -189,13 +189,13 @@ void COptionsDlg::OnSliderMoved(int position) {
 void COptionsDlg::OnPlay() {
     ControlsToFields();
     if (!options_.SoundFile.empty()) {
-        sound_.Play(ResolvePath(GetProgramDir(), options_.SoundFile));
+        sound_.Play(ResolvePath(GetDataDir(), options_.SoundFile));
     }
 }
 
 void COptionsDlg::OnBrowse() {
     const QFileInfo current(
-        QString::fromStdString(ResolvePath(GetProgramDir(), soundFile_->text().toStdString())));
+        QString::fromStdString(ResolvePath(GetDataDir(), soundFile_->text().toStdString())));
     QFileDialog chooser(this, "Choose a sound file", current.absolutePath());
     chooser.setObjectName("soundFileChooser");
     chooser.setFileMode(QFileDialog::ExistingFile);

@@ -126,7 +126,7 @@ void CTavrelDlg::ApplyOptions(bool playStartupSound) {
         }
     }
     if (playStartupSound && options_.PlaySoundStartup2 != 0 && !options_.SoundFile.empty()) {
-        sound_.Play(ResolvePath(GetProgramDir(), options_.SoundFile));
+        sound_.Play(ResolvePath(GetDataDir(), options_.SoundFile));
     }
     board_.alwaysPlayAgain = options_.AlwaysPlayAgain;
     if (options_.PlaySpeed < 200) {

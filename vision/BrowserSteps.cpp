@@ -1,23 +1,25 @@
 #include "vision/BrowserSteps.h"
 
 #include <algorithm>
+#include <cctype>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "vision/LocatorState.h"
 #include "vision/WindowFinder.h"
 
 namespace {
 
-// The Windows browser classes and, for X11, the WM_CLASS names of the same browsers.
-const char* const kBrowserClasses[] = {
-    "IEFrame",       "Chrome_WidgetWin_1", "MozillaWindowClass", "Chromium",
-    "Google-chrome", "Microsoft-edge",     "Brave-browser",      "Firefox",
-    "Navigator",
-};
-// The Chromium family, whose page area can be fitted.
-const char* const kChromiumClasses[] = {
-    "Chrome_WidgetWin_1", "Chromium", "Google-chrome", "Microsoft-edge", "Brave-browser",
-};
+// The Windows browser window classes, matched as parts of the class name.
+const char* const kWindowsBrowserClasses[] = {"IEFrame", "Chrome_WidgetWin_1",
+                                              "MozillaWindowClass"};
+const char* const kWindowsChromiumClasses[] = {"Chrome_WidgetWin_1"};
+// The class part of the browsers' WM_CLASS, in lower case; a release channel may follow after a
+// hyphen ("firefox-esr", "Google-chrome-beta", "Vivaldi-stable").
+constexpr std::string_view kChromiumFamily[] = {"chromium", "google-chrome", "brave-browser",
+                                                "vivaldi",  "opera",         "microsoft-edge"};
+constexpr std::string_view kOtherBrowsers[] = {"firefox"};
 
 constexpr int kPageWidth = 848;
 constexpr int kPageHeight = 600;
@@ -49,13 +51,31 @@ void FitChild(WindowSystem& windows, WindowHandle window, WindowHandle child, in
     }
 }
 
+bool IsOneOf(const std::string& className, std::span<const std::string_view> names) {
+    std::string lower = className;
+    std::ranges::transform(lower, lower.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return std::ranges::any_of(names, [&](std::string_view name) {
+        return lower.starts_with(name) &&
+               (lower.size() == name.size() || lower[name.size()] == '-');
+    });
+}
+
 }  // namespace
+
+bool IsBrowserClass(const std::string& className) {
+    return IsChromiumClass(className) || IsOneOf(className, kOtherBrowsers) ||
+           ContainsAny(className, kWindowsBrowserClasses);
+}
+
+bool IsChromiumClass(const std::string& className) {
+    return IsOneOf(className, kChromiumFamily) || ContainsAny(className, kWindowsChromiumClasses);
+}
 
 void ResetBrowserZoom(Platform& platform, WindowHandle window) {
     Locator().pendingZoomReset = false;
     const std::string className = ClassNameOf(platform.windows, window);
-    if (!ContainsAny(className, kBrowserClasses) &&
-        !IsEdgeFrame(platform.windows, window, className)) {
+    if (!IsBrowserClass(className) && !IsEdgeFrame(platform.windows, window, className)) {
         return;
     }
     platform.input.SendKey({kVirtualControl, 0});
@@ -68,7 +88,7 @@ void FitBrowserContent(Platform& platform, WindowHandle window, const ScreenRect
                        Point siteMarker) {
     WindowSystem& windows = platform.windows;
     const std::string className = ClassNameOf(windows, window);
-    if (!ContainsAny(className, kChromiumClasses) && !IsEdgeFrame(windows, window, className)) {
+    if (!IsChromiumClass(className) && !IsEdgeFrame(windows, window, className)) {
         return;
     }
     if (const WindowHandle page =

@@ -5,7 +5,16 @@
 #include "platform/ScreenRect.h"
 #include "platform/WindowHandle.h"
 
+#include <string>
+
 // The two steps that prepare a browser window for the game.
+
+// Whether a window class names a browser: a Windows browser class, or the class part of the
+// WM_CLASS of Firefox, Chromium, Google Chrome, Brave, Vivaldi, Opera or Microsoft Edge, in any
+// case and with any release channel.
+bool IsBrowserClass(const std::string& className);
+// Whether it names a browser of the Chromium family, whose page area can be fitted.
+bool IsChromiumClass(const std::string& className);
 
 // Clears the pending zoom reset and, when the window is a browser, sends Control+0 (the
 // browsers' shortcut for 100 % page zoom) as four key records: Control down, 0 down, 0 up,

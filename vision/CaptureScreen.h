@@ -6,6 +6,7 @@
 
 // Captures `rect` of the screen (right and bottom excluded) into `bitmap` for the board reader
 // and reports the display's bits per pixel. Coordinates left of or above the screen are moved
-// onto it first. False for an empty rectangle or when the screen cannot be read.
+// onto it first, and the size is cut to the screen's. False for an empty rectangle or when the
+// screen cannot be read.
 bool CaptureScreen(Platform& platform, const ScreenRect& rect, CExtBitmap& bitmap,
                    int& bitsPerPixel);

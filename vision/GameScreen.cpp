@@ -221,7 +221,7 @@ char GameScreen::CheckScorePanel(PanelClick click) {
     }
     if (click == PanelClick::kYes) {
         ClickInRect(platform_, window_, {p.x + 11, p.y - 6, p.x + 123, p.y + 21}, MouseButton::Left,
-                    CursorRestore::kRestore, ClickCount::kSingle, 0, 0);
+                    CursorRestore::kRestore, ClickCount::kSingle, 0, 0, pressGate_);
     }
     return 'X';
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "platform/Platform.h"
 #include "platform/Point.h"
 #include "platform/WindowHandle.h"
 #include "vision/InclusiveRect.h"
+#include "vision/MouseInput.h"
 #include "vision/TextRecog.h"
 
 enum class PanelClick { kNo, kYes };
@@ -29,8 +31,10 @@ class GameScreen {
     // The origin, (0, 0) while the game is not located.
     Point GetOrigin() const { return origin_; }
     // 'X' when the end-of-game score panel shows near the origin, '.' otherwise; with `click`
-    // its button is clicked.
+    // its button is clicked, if the press gate allows it.
     char CheckScorePanel(PanelClick click);
+    // Asked before each press of the panel's button, besides the user's button.
+    void SetPressGate(PressGate gate) { pressGate_ = std::move(gate); }
     // The score on the end-of-game panel; 0 when nothing can be read.
     std::int32_t ReadScore();
 
@@ -50,4 +54,5 @@ class GameScreen {
     WindowHandle window_ = kNoWindow;
     TextRecog recogniser_;
     Point origin_;
+    PressGate pressGate_;
 };

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "imaging/BmpReader.h"
-#include "res/BitmapTable.h"
+#include "res/BitmapPictures.h"
 #include "vision/ColourTolerance.h"
 #include "vision/Snapshot.h"
 
@@ -26,7 +25,7 @@ PixelBuffer CropRegion(WindowHandle /*source*/, const InclusiveRect& area) {
 }
 
 PixelBuffer LoadBitmapResource(std::uint16_t resourceId) {
-    return ReadBmp(FindBitmapResource(resourceId)).value_or(PixelBuffer{});
+    return LoadBitmapPicture(resourceId).value_or(PixelBuffer{});
 }
 
 BitmapSize GetBitmapSize(const PixelBuffer& bitmap) {

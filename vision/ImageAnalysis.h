@@ -15,7 +15,8 @@
 // picture.
 PixelBuffer CropRegion(WindowHandle source, const InclusiveRect& area);
 
-// Bitmap `resourceId` of the program's own bitmaps; empty when there is no such bitmap.
+// Bitmap `resourceId` of the program's own bitmaps, or the user's own picture for it
+// (res/BitmapPictures.h); empty when there is no such bitmap.
 PixelBuffer LoadBitmapResource(std::uint16_t resourceId);
 
 struct BitmapSize {

@@ -63,9 +63,41 @@ void PrimaryClick(Platform& platform) {
     SendButton(platform, primary.up);
 }
 
+bool Click(Platform& platform, const ClickPlan& plan, const PressGate& gate) {
+    // The user's button is looked at last, the nearest to the press.
+    const auto mayPress = [&] {
+        return (!gate || gate(plan.at)) && !IsPrimaryButtonDown(platform);
+    };
+    if (!mayPress()) {
+        return false;
+    }
+    const CursorPoint saved = platform.input.CursorPosition();
+    MoveCursor(platform, plan.at.x, plan.at.y);
+    platform.clock.Sleep(plan.pauseBeforeMs);
+    bool pressed = true;
+    for (int press = 0; press < plan.presses; ++press) {
+        if (press > 0) {
+            platform.clock.Sleep(plan.pauseBetweenMs);
+        }
+        if (!mayPress() || !plan.press()) {
+            pressed = false;
+            break;
+        }
+    }
+    if (pressed) {
+        platform.clock.Sleep(plan.pauseAfterMs);
+    }
+    // The cursor is left to a user who has taken hold of the mouse.
+    if (plan.restore == CursorRestore::kRestore && !IsPrimaryButtonDown(platform)) {
+        MoveCursor(platform, saved.x, saved.y);
+    }
+    return pressed;
+}
+
 bool ClickInRect(Platform& platform, WindowHandle window, const ScreenRect& rect,
                  MouseButton button, CursorRestore restore, ClickCount count,
-                 std::uint32_t delayBeforeRestoreMs, std::uint32_t delayAfterMoveMs) {
+                 std::uint32_t delayBeforeRestoreMs, std::uint32_t delayAfterMoveMs,
+                 const PressGate& gate) {
     assert(rect.right > rect.left && rect.bottom > rect.top);
     const ButtonFlags flags = button == MouseButton::Left    ? Primary(platform)
                               : button == MouseButton::Right ? Secondary(platform)
@@ -77,22 +109,18 @@ bool ClickInRect(Platform& platform, WindowHandle window, const ScreenRect& rect
     if (!platform.windows.OuterRect(window, &outer)) {
         return false;
     }
-    const CursorPoint saved = platform.input.CursorPosition();
-    MoveCursor(platform, outer.left + x, outer.top + y);
-    platform.clock.Sleep(delayAfterMoveMs);
-
-    const int presses = count == ClickCount::kDouble ? 2 : 1;
-    for (int press = 0; press < presses; ++press) {
-        if (press > 0) {
-            platform.clock.Sleep(10);
-        }
+    ClickPlan plan;
+    plan.at = {outer.left + x, outer.top + y};
+    plan.pauseBeforeMs = delayAfterMoveMs;
+    plan.press = [&] {
         SendButton(platform, flags.down);
         platform.clock.Sleep(8 + Random() % 8);
         SendButton(platform, flags.up);
-    }
-    if (restore == CursorRestore::kRestore) {
-        platform.clock.Sleep(delayBeforeRestoreMs);
-        MoveCursor(platform, saved.x, saved.y);
-    }
-    return true;
+        return true;
+    };
+    plan.presses = count == ClickCount::kDouble ? 2 : 1;
+    plan.pauseBetweenMs = 10;
+    plan.pauseAfterMs = restore == CursorRestore::kRestore ? delayBeforeRestoreMs : 0;
+    plan.restore = restore;
+    return Click(platform, plan, gate);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "platform/Platform.h"
 #include "platform/ScreenRect.h"
@@ -27,10 +28,35 @@ void SecondaryUp(Platform& platform);
 // A press and release of the primary button, without a pause.
 void PrimaryClick(Platform& platform);
 
+// Whether a synthetic press may begin now, asked right before every press besides the user's
+// button; for instance whether the target still stands where the click was aimed.
+using PressGate = std::function<bool(CursorPoint at)>;
+
+// One click: where, which presses, and the pauses around them.
+struct ClickPlan {
+    CursorPoint at;  // screen coordinates
+    std::uint32_t pauseBeforeMs = 0;
+    // One press and its release, false when it left them out at the last moment; the plan runs
+    // it `presses` times, `pauseBetweenMs` apart.
+    std::function<bool()> press;
+    int presses = 1;
+    std::uint32_t pauseBetweenMs = 0;
+    std::uint32_t pauseAfterMs = 0;
+    CursorRestore restore = CursorRestore::kRestore;
+};
+
+// The one path of every synthetic press. Nothing happens while the user holds the primary
+// button or the gate refuses; otherwise the cursor moves to the point and each press begins
+// only if, right before it, the user still does not hold the primary button and the gate
+// still allows it. With kRestore the cursor goes back afterwards, unless the user now holds
+// the button. True when every press was made.
+bool Click(Platform& platform, const ClickPlan& plan, const PressGate& gate);
+
 // Clicks `button` at a random point of `rect` (window coordinates, right and bottom excluded;
-// at least one pixel wide and tall). Left and right follow the swap setting; the middle button
-// does not. When restoring, the cursor goes back to where it was after
+// at least one pixel wide and tall) through Click(). Left and right follow the swap setting;
+// the middle button does not. When restoring, the cursor goes back to where it was after
 // `delayBeforeRestoreMs`. False, without moving the cursor, when the window is gone.
 bool ClickInRect(Platform& platform, WindowHandle window, const ScreenRect& rect,
                  MouseButton button, CursorRestore restore, ClickCount count,
-                 std::uint32_t delayBeforeRestoreMs, std::uint32_t delayAfterMoveMs);
+                 std::uint32_t delayBeforeRestoreMs, std::uint32_t delayAfterMoveMs,
+                 const PressGate& gate = {});

@@ -7,9 +7,13 @@
 
 #include "platform/x11/X11Platform.h"
 #include "platform/x11/X11Threads.h"
+#include "res/BitmapPictures.h"
 #include "settings/CConfig.h"
+#include "settings/SettingsLocation.h"
 #include "ui/CTavrelDlg.h"
 #include "ui/SoundPlayer.h"
+#include "vision/DebugLog.h"
+#include "vision/TrainingAid.h"
 
 namespace {
 
@@ -18,9 +22,27 @@ constexpr const char* kUsage =
     "Shows the best move of the tile game in the browser window next to it, and plays it on\n"
     "request. Runs on an X11 display (under Wayland, through XWayland).\n"
     "\n"
-    "  --settings FILE  keep the settings in FILE instead of Tavrel.ini in its usual place\n"
+    "  --settings FILE  keep the settings in FILE instead of Tavrel.ini in its usual place,\n"
+    "                   and keep the debug log and the bitmaps/ folder beside it\n"
     "  --help           show this text and exit\n"
     "  --version        show the version and exit\n";
+
+// The debug log, the user's own bitmaps and the unknown-glyph folder go with a settings file
+// given on the command line.
+void KeepFilesBeside(const std::string& settingsPath) {
+    const std::size_t slash = settingsPath.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : settingsPath.substr(0, slash);
+    SetDebugLogPath(folder + "/Tavrel-debug.log");
+    SetUserBitmapFolder(folder + "/bitmaps");
+    SetUnknownGlyphFolder(folder + "/unknown/");
+}
+
+void PrintUsage(std::FILE* out, const std::string& settingsPath) {
+    std::fputs(kUsage, out);
+    std::fprintf(out, "\nSettings file: %s\n",
+                 settingsPath.empty() ? ChooseSettingsPath(CurrentSettingsPlaces()).c_str()
+                                      : settingsPath.c_str());
+}
 
 }  // namespace
 
@@ -35,7 +57,7 @@ int main(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--help" || argument == "-h") {
-            std::fputs(kUsage, stdout);
+            PrintUsage(stdout, settingsPath);
             return 0;
         }
         if (argument == "--version") {
@@ -44,9 +66,11 @@ int main(int argc, char* argv[]) {
         }
         if (argument == "--settings" && i + 1 < argc) {
             settingsPath = argv[++i];
+            KeepFilesBeside(settingsPath);
             continue;
         }
-        std::fprintf(stderr, "tavrelix: unknown argument \"%s\"\n%s", argv[i], kUsage);
+        std::fprintf(stderr, "tavrelix: unknown argument \"%s\"\n", argv[i]);
+        PrintUsage(stderr, settingsPath);
         return 2;
     }
 
@@ -67,6 +91,8 @@ int main(int argc, char* argv[]) {
     // Our windows must be X11 windows that the game-window search can see and leave out.
     qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
+    // Desktops match our windows to the installed .desktop file by this name.
+    QGuiApplication::setDesktopFileName("org.tavrelix.Tavrelix");
     WaveSoundPlayer sound(&app);
     CTavrelDlg dialog(x11->platform(), settingsPath.empty() ? CConfig() : CConfig(settingsPath),
                       sound);

@@ -1,7 +1,21 @@
 #include "platform/sim/SimScreen.h"
 
+#include <algorithm>
+
+namespace {
+
+constexpr int kPaletteBits = 8;
+
+}  // namespace
+
 SimScreen::SimScreen(const SimDesktop& desktop, const SimScreenConfig& config)
     : desktop_(desktop), config_(config), frame_(config.width, config.height) {}
+
+void SimScreen::Resize(int width, int height) {
+    config_.width = width;
+    config_.height = height;
+    frame_ = PixelBuffer(width, height);
+}
 
 const PixelBuffer& SimScreen::Frame() {
     desktop_.Compose(frame_);
@@ -14,6 +28,11 @@ bool SimScreen::Capture(const ScreenRect& rect, PixelBuffer& picture) {
     }
     if (picture.width != rect.width() || picture.height != rect.height() || !picture.consistent()) {
         picture = PixelBuffer(rect.width(), rect.height());
+    }
+    // Like a capture of a palette display that is not converted, a 256-colour screen reads black.
+    if (config_.bitsPerPixel == kPaletteBits) {
+        std::fill(picture.pixels.begin(), picture.pixels.end(), 0);
+        return true;
     }
     CropInto(Frame(), rect.left, rect.top, picture);
     return true;

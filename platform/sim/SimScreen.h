@@ -21,6 +21,8 @@ class SimScreen : public ScreenCapture {
     int ScreenWidth() const override { return config_.width; }
     int ScreenHeight() const override { return config_.height; }
 
+    // A new size of the screen, as when a monitor is plugged in or the resolution changes.
+    void Resize(int width, int height);
     // The whole screen as it is now.
     const PixelBuffer& Frame();
 

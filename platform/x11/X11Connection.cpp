@@ -93,3 +93,21 @@ std::unique_ptr<X11Connection> X11Connection::Open(const std::string& displayNam
     connection->hasSharedMemory_ = XShmQueryExtension(display);
     return connection;
 }
+
+void X11Connection::RootSize(int* width, int* height) const {
+    Window root = 0;
+    int x = 0;
+    int y = 0;
+    unsigned rootWidth = 0;
+    unsigned rootHeight = 0;
+    unsigned border = 0;
+    unsigned depth = 0;
+    if (XGetGeometry(display(), root_, &root, &x, &y, &rootWidth, &rootHeight, &border, &depth) !=
+        0) {
+        *width = static_cast<int>(rootWidth);
+        *height = static_cast<int>(rootHeight);
+        return;
+    }
+    *width = DisplayWidth(display(), screen_);
+    *height = DisplayHeight(display(), screen_);
+}

@@ -38,6 +38,10 @@ class X11Connection {
     const X11Atoms& atoms() const { return atoms_; }
     bool hasXTest() const { return hasXTest_; }
     bool hasSharedMemory() const { return hasSharedMemory_; }
+    // The root window's size now, read from the server each time so that a change of the
+    // screen's size (a monitor plugged in or out, a new resolution) is followed; the size the
+    // display was opened with when the request fails. [XGetGeometry]
+    void RootSize(int* width, int* height) const;
     // The name the display was opened with, for messages.
     const std::string& name() const { return name_; }
 

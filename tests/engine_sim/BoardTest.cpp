@@ -2,6 +2,8 @@
 
 #include "res/StringTable.h"
 #include "tests/engine_sim/SimBoardFixture.h"
+#include "vision/LocatorState.h"
+#include "vision/Snapshot.h"
 
 namespace {
 
@@ -68,6 +70,33 @@ TEST_F(BoardTest, ResetBoardKeepsTheReactorFlag) {
     BoardState expected;
     expected.reactorActive = true;
     EXPECT_EQ(board_.board, expected);
+}
+
+}  // namespace
+
+namespace {
+
+// On a 256-colour display the captures read black; the refresh says why before it looks for the
+// game.
+TEST(BoardColourDepthTest, A256ColourDisplayIsToldBeforeLocating) {
+    for (int bitsPerPixel : {8, 24}) {
+        SCOPED_TRACE(bitsPerPixel);
+        ResetLocator();
+        SimSystem sim(SimScreenConfig{1280, 1024, bitsPerPixel});
+        SimBrowser& browser = SimBrowser::Open(sim.desktop, {40, 30, 896, 721}, 7, 100);
+        sim.desktop.SetForeground(browser.Handle());
+        CTavrelBoard board(sim.platform);
+        bool read = false;
+        for (int pass = 0; pass < 8 && !read; ++pass) {
+            board.EnsureGameWindow();
+            read = board.RefreshBoard();
+        }
+        EXPECT_EQ(read, bitsPerPixel != 8);
+        EXPECT_EQ(board.StatusText(),
+                  LoadString(bitsPerPixel == 8 ? IDS_256_COLOURS : IDS_MONITORING));
+        ResetLocator();
+        SetSnapshot({});
+    }
 }
 
 }  // namespace

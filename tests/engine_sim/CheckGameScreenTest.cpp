@@ -1,16 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <numeric>
 #include <set>
 
 #include "res/StringTable.h"
 #include "tests/engine_sim/SimBoardFixture.h"
+#include "vision/CaptureScreen.h"
 
 namespace {
 
 using practice::Screen;
 
-// What CheckGameScreen does on each screen of the flow, with a result already counted, while
+// What CheckGameScreen does on each screen of the flow, with a result already counted (kept up to
+// the next board or the play-again screen), while
 // only hints are shown and with "always play again" on.
 struct ScreenCase {
     bool handled;
@@ -31,11 +34,13 @@ ScreenCase Expected(Screen screen) {
         case Screen::Results:
             return {true, IDS_MONITORING_GAME, 500, true};
         case Screen::Connecting:
-            return {true, IDS_WAITING, 500, false};
+            return {true, IDS_WAITING, 500, true};
         case Screen::Tips:
-            return {true, IDS_MONITORING_GAME, 1000, false};
-        default:
+            return {true, IDS_MONITORING_GAME, 1000, true};
+        case Screen::PlayAgain:
             return {true, IDS_MONITORING_GAME, 500, false};
+        default:
+            return {true, IDS_MONITORING_GAME, 500, true};
     }
 }
 
@@ -111,6 +116,41 @@ TEST_F(GameEndTest, AResultIsCountedOnceOverSeveralCaptures) {
     EXPECT_EQ(board_.gamesPlayed, 1);
     EXPECT_EQ(board_.tokensTotal, result);
     EXPECT_EQ(board_.bestScore, result);
+}
+
+// An end screen covered by another window for a reading and seen again, over and over, is still
+// one game; so is a score panel that comes and goes.
+TEST_F(GameEndTest, AnEndScreenCoveredAndUncoveredCountsOneGame) {
+    for (Screen end : {Screen::EndOfGameA, Screen::ScorePanel}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        ShowScreen(Screen::Board);
+        EXPECT_FALSE(Check());
+        ShowScreen(end);
+        const int result = game_.Results().back();
+        ASSERT_GT(result, 0);
+        const int games = board_.gamesPlayed;
+        const int tokens = board_.tokensTotal;
+        ScreenRect rect;
+        ASSERT_TRUE(Locate());
+        ASSERT_TRUE(board_.GetGameRect(&rect));
+        const auto checkAt = [&] {
+            CExtBitmap capture;
+            int bitsPerPixel = 0;
+            EXPECT_TRUE(CaptureScreen(sim_.platform, rect, capture, bitsPerPixel));
+            return board_.CheckGameScreen(capture);
+        };
+        for (int round = 0; round < 5; ++round) {
+            ASSERT_TRUE(Locate());
+            EXPECT_TRUE(checkAt());
+            const WindowHandle cover = sim_.desktop.Add(std::make_unique<SimWindow>(
+                "Editor", "Notes", ScreenRect{0, 0, 1280, 1024}, 0xF0F0F0));
+            board_.screen.LocateGame();
+            EXPECT_FALSE(checkAt());
+            sim_.desktop.Close(cover);
+        }
+        EXPECT_EQ(board_.gamesPlayed, games + 1);
+        EXPECT_EQ(board_.tokensTotal, tokens + result);
+    }
 }
 
 // Seen only on the score panel, the result is read there; the next game's end adds to it.
@@ -228,6 +268,7 @@ TEST_F(GameEndTest, PlayAgainIsClickedOnlyWhilePlaying) {
 }
 
 // A capture of something else counts a miss; from the eleventh on, ReadBoard forgets the window.
+// A result counted stays counted.
 TEST_F(GameEndTest, UnknownScreensAreCountedAndFinallyForgetTheWindow) {
     const ScreenRect elsewhere{700, 740, 1210, 1180};
     ASSERT_NE(board_.gameWindow, kNoWindow);
@@ -236,7 +277,7 @@ TEST_F(GameEndTest, UnknownScreensAreCountedAndFinallyForgetTheWindow) {
         EXPECT_TRUE(board_.ReadBoard(elsewhere));
         EXPECT_EQ(board_.missCount, miss);
         EXPECT_FALSE(board_.boardVisible);
-        EXPECT_FALSE(board_.resultCounted);
+        EXPECT_TRUE(board_.resultCounted);
         EXPECT_EQ(board_.StatusText(), LoadString(IDS_WAITING));
         EXPECT_NE(board_.gameWindow, kNoWindow);
     }

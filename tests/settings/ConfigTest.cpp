@@ -135,11 +135,14 @@ TEST(ConfigLocation, UsesTheProgramFolderOnlyWhenItIsWritable) {
         {{"/opt/tav", false, "", "/home/u"}, "/home/u/.config/tavrelix/Tavrel.ini"},
         {{"/opt/tav", false, "relative/cfg", "/home/u"}, "/home/u/.config/tavrelix/Tavrel.ini"},
         {{"", true, "/xdg", "/home/u"}, "/xdg/tavrelix/Tavrel.ini"},
+        // Installed into a prefix: never beside the program, even where root may write.
+        {{"/usr/bin", true, "/xdg", "/root", true}, "/xdg/tavrelix/Tavrel.ini"},
+        {{"/usr/bin", true, "", "/root", true}, "/root/.config/tavrelix/Tavrel.ini"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ChooseSettingsPath(c.places), c.expected)
             << c.places.programDir << " " << c.places.programDirWritable << " "
-            << c.places.xdgConfigHome;
+            << c.places.xdgConfigHome << " " << c.places.installed;
     }
 }
 

@@ -61,12 +61,14 @@ TEST(SettingsFileFault, RefusedOrFailedWritesAreReportedAndLeaveTheFileWhole) {
          [](const TempDir& dir) {
              ::chmod(dir.File("Tavrel.ini").c_str(), 0444);
              return dir.File("Tavrel.ini");
-         }},
+         },
+         std::nullopt},
         {"read-only folder",
          [](const TempDir& dir) {
              ::chmod(dir.File("").c_str(), 0555);
              return dir.File("Tavrel.ini");
-         }},
+         },
+         std::nullopt},
         {"full disk", [](const TempDir& dir) { return dir.File("Tavrel.ini"); },
          rlim_t{kBefore.size()}},
         {"link to a read-only file",
@@ -74,18 +76,21 @@ TEST(SettingsFileFault, RefusedOrFailedWritesAreReportedAndLeaveTheFileWhole) {
              ::chmod(dir.File("Tavrel.ini").c_str(), 0444);
              ::symlink("Tavrel.ini", dir.File("link.ini").c_str());
              return dir.File("link.ini");
-         }},
+         },
+         std::nullopt},
         {"loop of links",
          [](const TempDir& dir) {
              ::symlink("b.ini", dir.File("a.ini").c_str());
              ::symlink("a.ini", dir.File("b.ini").c_str());
              return dir.File("a.ini");
-         }},
+         },
+         std::nullopt},
         {"link into a missing folder",
          [](const TempDir& dir) {
              ::symlink("gone/Tavrel.ini", dir.File("link.ini").c_str());
              return dir.File("link.ini");
-         }},
+         },
+         std::nullopt},
     };
     for (const RefusedCase& c : cases) {
         TempDir dir;
@@ -247,7 +252,11 @@ TEST(SettingsFileFault, WriterKilledAtRandomMomentsLeavesOldOrNewFileWhole) {
     int torn = 0;
     int newest = 0;
     int killedMidWrite = 0;
-    for (int kill = 0; kill < kills; ++kill) {
+    // Most kills come within the first few milliseconds of a writer's life, every tenth one
+    // later, so that writes also finish. On a slow machine the loop goes on, up to four times as
+    // long, until a kill has come mid-write and a write has finished.
+    int done = 0;
+    for (; done < kills || ((killedMidWrite == 0 || newest == 0) && done < 4 * kills); ++done) {
         const int first = newest + 1;
         const pid_t child = ::fork();
         if (child == 0) {
@@ -255,7 +264,8 @@ TEST(SettingsFileFault, WriterKilledAtRandomMomentsLeavesOldOrNewFileWhole) {
                 IniFile(path).WriteStrings("S", entriesOf(generation));
             }
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
+        const unsigned longestUs = done % 10 == 9 ? 50'000 : 3'000;
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % longestUs));
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
 
@@ -274,10 +284,10 @@ TEST(SettingsFileFault, WriterKilledAtRandomMomentsLeavesOldOrNewFileWhole) {
             newest = std::max(newest, std::stoi(*generation));
         }
     }
-    EXPECT_EQ(torn, 0) << "of " << kills << " kills";
+    EXPECT_EQ(torn, 0) << "of " << done << " kills";
     EXPECT_GT(newest, 0) << "no write ever finished";
     EXPECT_GT(killedMidWrite, 0) << "no kill came while a temporary file existed";
-    std::cout << kills << " kills, " << killedMidWrite << " while a temporary file existed, "
+    std::cout << done << " kills, " << killedMidWrite << " while a temporary file existed, "
               << "the file reached generation " << newest << "\n";
 
     ASSERT_TRUE(IniFile(path).WriteStrings("S", entriesOf(newest + 1)));

@@ -67,6 +67,8 @@ TEST(ProgramCommandLine, AnswersWithoutADisplayAndRefusesToRunWithoutOne) {
         {"env -u DISPLAY WAYLAND_DISPLAY=wayland-0", "", 1, "XWayland"},
         {"env DISPLAY=:187", "", 1, "Cannot open the X display \":187\""},
         {"env -u DISPLAY", "--frobnicate", 2, "unknown argument"},
+        {"env -u DISPLAY", "--settings /tmp/elsewhere/T.ini --help", 0,
+         "Settings file: /tmp/elsewhere/T.ini\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.environment + " " + c.arguments);
@@ -219,7 +221,18 @@ TEST_F(ProgramOnX11, MinimisesToTheTrayAndComesBackOnADoubleClick) {
                              "request", "--height", "32", "--SetDockType", "true"},
                             server_->display(), ChildOutput::Discard, &error);
     ASSERT_TRUE(trayHost) << error;
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // The program looks for the notification area once, as it starts.
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            for (const WindowHandle window : platform().windows.TopLevelWindows()) {
+                if (platform().windows.ClassName(window).find("rayer") != std::string::npos) {
+                    return true;
+                }
+            }
+            return false;
+        },
+        5000));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     std::ofstream(settings_) << "[OPTIONS]\nMinimizeToTray=1\n";
     program_ = TavrelixProcess::Start(platform(), server_->display(), settings_, &error);
     ASSERT_TRUE(program_) << error;
@@ -249,7 +262,12 @@ TEST_F(ProgramOnX11, MinimisesToTheTrayAndComesBackOnADoubleClick) {
     ASSERT_TRUE(WaitFor([&] { return program_->Withdrawn(); }, 3000));
     SecondaryDown(platform());
     SecondaryUp(platform());
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            const ScreenRect menu = program_->PopupRect();
+            return menu.right > menu.left;
+        },
+        5000));
     const auto keys = ChildProcess::Start({"xdotool", "key", "Up", "Return"}, server_->display(),
                                           ChildOutput::Discard, &error);
     ASSERT_TRUE(keys) << error;

@@ -36,7 +36,6 @@ TEST_F(BrowserStepsTest, ZoomResetGoesOnlyToBrowsers) {
         {"Google-chrome", nullptr, true},
         {"Brave-browser", nullptr, true},
         {"Firefox", nullptr, true},
-        {"chromium", nullptr, false},
         {"Editor", nullptr, false},
         {"ApplicationFrameWindow", "Start - Microsoft Edge", true},
         {"ApplicationFrameWindow", "Calculator", false},
@@ -55,6 +54,43 @@ TEST_F(BrowserStepsTest, ZoomResetGoesOnlyToBrowsers) {
         ResetBrowserZoom(sim.platform, window);
         EXPECT_FALSE(Locator().pendingZoomReset);
         EXPECT_EQ(sim.input.KeyRecords(), c.browser ? kControlZero : std::vector<KeyRecord>{});
+    }
+}
+
+// The class part of WM_CLASS as the browsers people use set it, whatever the case and release
+// channel; the Chromium family can have its page fitted.
+TEST(BrowserClassTest, BrowsersAreKnownByTheirWmClass) {
+    struct Case {
+        const char* className;
+        bool browser;
+        bool chromium;
+    };
+    const Case cases[] = {
+        {"firefox", true, false},
+        {"Firefox", true, false},
+        {"firefox-esr", true, false},
+        {"Chromium", true, true},
+        {"chromium", true, true},
+        {"Chromium-browser", true, true},
+        {"Google-chrome", true, true},
+        {"Google-chrome-beta", true, true},
+        {"Brave-browser", true, true},
+        {"Vivaldi-stable", true, true},
+        {"Opera", true, true},
+        {"Microsoft-edge", true, true},
+        {"Microsoft-edge-dev", true, true},
+        {"MozillaWindowClass", true, false},
+        {"Chrome_WidgetWin_1", true, true},
+        {"Thunderbird", false, false},
+        {"Operator", false, false},
+        {"firefoxish", false, false},
+        {"Gnome-terminal", false, false},
+        {"", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.className);
+        EXPECT_EQ(IsBrowserClass(c.className), c.browser);
+        EXPECT_EQ(IsChromiumClass(c.className), c.chromium);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/sim/SimSystem.h"
 #include "vision/CaptureScreen.h"
 #include "vision/CaptureWindow.h"
+#include "vision/MouseInput.h"
 #include "vision/Snapshot.h"
 
 namespace {
@@ -37,6 +38,55 @@ TEST_F(CaptureTest, WindowCaptureEqualsTheComposedScreen) {
     const std::uint32_t* memory = snapshot.pixels.data();
     ASSERT_TRUE(CaptureWindow(sim_.platform, browser_.Handle()));
     EXPECT_EQ(Snapshot().pixels.data(), memory);
+}
+
+// A window far larger than the screen is captured only as far as the screen reaches, from its
+// own top-left corner on: never more pixels than the screen has.
+TEST_F(CaptureTest, AWindowLargerThanTheScreenIsCutToIt) {
+    struct Case {
+        ScreenRect outer;
+        int width;
+        int height;
+    };
+    const Case cases[] = {
+        {{0, 0, 32000, 32000}, 1024, 768},
+        {{100, 50, 12100, 12050}, 924, 718},
+        {{-500, -300, 31500, 31700}, 1024, 768},
+        {{1000, 700, 1200, 900}, 24, 68},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.outer.left << ", " << c.outer.top);
+        const WindowHandle window =
+            sim_.desktop.Add(std::make_unique<SimWindow>("Huge", "Huge", c.outer, 0x123456));
+        ASSERT_TRUE(CaptureWindow(sim_.platform, window));
+        EXPECT_EQ(Snapshot().width, c.width);
+        EXPECT_EQ(Snapshot().height, c.height);
+        EXPECT_EQ(Snapshot().at(c.width - 1, c.height - 1),
+                  sim_.screen.Frame().at(c.outer.left + c.width - 1, c.outer.top + c.height - 1));
+        CExtBitmap bitmap;
+        int bitsPerPixel = 0;
+        ASSERT_TRUE(CaptureScreen(sim_.platform, c.outer, bitmap, bitsPerPixel));
+        EXPECT_LE(bitmap.GetSize().width, 1024);
+        EXPECT_LE(bitmap.GetSize().height, 768);
+        sim_.desktop.Close(window);
+    }
+}
+
+// A screen that grows while the program runs: a window beyond the old edge is captured, and the
+// cursor reaches it, at the new size.
+TEST_F(CaptureTest, ANewScreenSizeIsFollowed) {
+    const WindowHandle window = sim_.desktop.Add(
+        std::make_unique<SimWindow>("Tool", "Tool", ScreenRect{1100, 100, 1300, 300}, 0x123456));
+    EXPECT_FALSE(CaptureWindow(sim_.platform, window));
+    sim_.screen.Resize(1920, 1080);
+    ASSERT_TRUE(CaptureWindow(sim_.platform, window));
+    EXPECT_EQ(Snapshot().width, 201);
+    EXPECT_EQ(Snapshot().height, 201);
+    EXPECT_EQ(Snapshot().at(100, 100), sim_.screen.Frame().at(1200, 200));
+    for (const CursorPoint target : {CursorPoint{1500, 900}, CursorPoint{1919, 1079}}) {
+        MoveCursor(sim_.platform, target.x, target.y);
+        EXPECT_EQ(sim_.input.CursorPosition(), target);
+    }
 }
 
 TEST_F(CaptureTest, WindowCaptureOfAClosedWindowFails) {

@@ -151,3 +151,50 @@ TEST_F(MouseInputTest, ClickInAClosedWindowSendsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every press, whatever its path, looks at the user's button and at the gate right before
+// pressing: a hold or a refusal before the click sends nothing at all, one that comes between
+// two presses stops the second and leaves the cursor where it is.
+TEST_F(MouseInputTest, EveryPressAsksTheUserAndTheGateRightBeforePressing) {
+    enum class Refusal { kNone, kUserHoldsBefore, kGateBefore, kUserTakesHold, kGateAfterFirst };
+    struct Case {
+        Refusal refusal;
+        bool clicked;
+        std::vector<MouseRecord> expected;
+    };
+    const MouseRecord there = MoveTo(340, 230);
+    const MouseRecord back = MoveTo(10, 20);
+    const Case cases[] = {
+        {Refusal::kNone, true, {there, kLeftDown, kLeftUp, kLeftDown, kLeftUp, back}},
+        {Refusal::kUserHoldsBefore, false, {}},
+        {Refusal::kGateBefore, false, {}},
+        {Refusal::kUserTakesHold, false, {there, kLeftDown, kLeftUp}},
+        {Refusal::kGateAfterFirst, false, {there, kLeftDown, kLeftUp, back}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.refusal));
+        SimSystem sim{SimScreenConfig{1280, 1024, 24}};
+        const WindowHandle window = sim.desktop.Add(
+            std::make_unique<SimWindow>("Tool", "Tool", ScreenRect{300, 200, 700, 600}, 0));
+        sim.input.PlaceCursor({10, 20});
+        sim.input.HoldPrimaryButton(c.refusal == Refusal::kUserHoldsBefore);
+        const PressGate gate = [&](CursorPoint at) {
+            EXPECT_EQ(at, (CursorPoint{340, 230}));
+            const int made = static_cast<int>(sim.input.MouseRecords().size() - 1) / 2;
+            if (c.refusal == Refusal::kUserTakesHold && made == 1) {
+                sim.input.HoldPrimaryButton(true);
+                return true;
+            }
+            return !(c.refusal == Refusal::kGateBefore ||
+                     (c.refusal == Refusal::kGateAfterFirst && made == 1));
+        };
+        EXPECT_EQ(ClickInRect(sim.platform, window, {40, 30, 41, 31}, MouseButton::Left,
+                              CursorRestore::kRestore, ClickCount::kDouble, 0, 0, gate),
+                  c.clicked);
+        EXPECT_EQ(sim.input.MouseRecords(), c.expected);
+    }
+}
+
+}  // namespace

@@ -188,6 +188,43 @@ ScreenRect FindIconBelow(Display* display, Window window) {
 
 }  // namespace
 
+ScreenRect TavrelixProcess::PopupRect() const {
+    Connection connection(display_);
+    if (connection.display == nullptr) {
+        return {};
+    }
+    Display* display = connection.display;
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) == 0) {
+        return {};
+    }
+    ScreenRect found{};
+    // Popups are override-redirect windows straight below the root, front-most last.
+    for (unsigned int i = count; i-- > 0 && found.right <= found.left;) {
+        XWindowAttributes attributes;
+        XClassHint hint{};
+        if (XGetWindowAttributes(display, children[i], &attributes) == 0 ||
+            attributes.map_state != IsViewable || !attributes.override_redirect ||
+            XGetClassHint(display, children[i], &hint) == 0) {
+            continue;
+        }
+        const bool ours = hint.res_class != nullptr && std::string(hint.res_class) == "tavrelix";
+        XFree(hint.res_name);
+        XFree(hint.res_class);
+        if (ours && attributes.width > 8) {
+            found = {attributes.x, attributes.y, attributes.x + attributes.width,
+                     attributes.y + attributes.height};
+        }
+    }
+    if (children != nullptr) {
+        XFree(children);
+    }
+    return found;
+}
+
 ScreenRect TavrelixProcess::TrayIconRect() const {
     Connection connection(display_);
     if (connection.display == nullptr) {

@@ -35,6 +35,8 @@ class TavrelixProcess {
     // Where the program's icon shows in the notification area; an empty rectangle when it
     // shows nowhere.
     ScreenRect TrayIconRect() const;
+    // Where a popup menu of the program shows; an empty rectangle when none is open.
+    ScreenRect PopupRect() const;
 
     bool Running() { return process_->Running(); }
     void Stop() { process_->Stop(); }

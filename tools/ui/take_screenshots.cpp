@@ -1,6 +1,6 @@
-// Takes the pictures of the program's windows in docs/ from the real program: tavrelix next to
-// the practice page on a private X server, expanded with the board and a hint, then collapsed,
-// then its options dialog and its about box.
+// Takes the pictures of the main window in docs/ from the real program: tavrelix next to the
+// practice page on a private X server, expanded with the board and a hint, then collapsed.
+// (take_dialog_pictures takes the dialogs and the tray menu.)
 // Usage: take_screenshots [output folder, default docs]
 
 #include <unistd.h>
@@ -10,7 +10,6 @@
 #include <fstream>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include "imaging/PixelBuffer.h"
 #include "platform/x11/X11Platform.h"
@@ -44,45 +43,6 @@ bool SaveWindow(Platform& platform, WindowHandle window, const std::string& path
     }
     std::printf("%s\n", path.c_str());
     return true;
-}
-
-// Runs xdotool with `arguments` on `display` and waits for it.
-void XdoTool(const std::string& display, std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), "xdotool");
-    std::string error;
-    const auto tool = ChildProcess::Start(arguments, display, ChildOutput::Discard, &error);
-    if (tool) {
-        WaitFor([&] { return !tool->Running(); }, 5000);
-    }
-}
-
-// Opens a dialog from the menu bar with the keyboard (`menuKey` opens the menu, whose first item
-// is the dialog's), pictures it and closes it again.
-bool SaveDialog(Platform& platform, const std::string& display, WindowHandle mainWindow,
-                const std::string& menuKey, const std::string& title, const std::string& path) {
-    XdoTool(display, {"windowactivate", "--sync", std::to_string(mainWindow), "key", menuKey});
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    XdoTool(display, {"key", "Return"});
-    WindowHandle dialog = kNoWindow;
-    WaitFor(
-        [&] {
-            for (const WindowHandle window : platform.windows.TopLevelWindows()) {
-                if (platform.windows.Title(window) == title && platform.windows.IsVisible(window)) {
-                    dialog = window;
-                    return true;
-                }
-            }
-            return false;
-        },
-        5000);
-    if (dialog == kNoWindow) {
-        return Fail("the \"" + title + "\" window did not open");
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    const bool saved = SaveWindow(platform, dialog, path);
-    XdoTool(display, {"windowactivate", "--sync", std::to_string(dialog), "key", "Escape"});
-    WaitFor([&] { return !platform.windows.IsVisible(dialog); }, 3000);
-    return saved;
 }
 
 bool TakeScreenshots(const std::string& folder) {
@@ -129,12 +89,6 @@ bool TakeScreenshots(const std::string& folder) {
     MoveCursor(platform, 0, 0);
     std::this_thread::sleep_for(std::chrono::seconds(1));
     saved = SaveWindow(platform, program->window(), folder + "/main-window-collapsed.png") && saved;
-    saved = SaveDialog(platform, server->display(), program->window(), "alt+o", "Program Options",
-                       folder + "/options.png") &&
-            saved;
-    saved = SaveDialog(platform, server->display(), program->window(), "alt+h", "About Tavrelix",
-                       folder + "/about.png") &&
-            saved;
     std::remove(settings.c_str());
     return saved;
 }
