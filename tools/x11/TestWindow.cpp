@@ -22,6 +22,12 @@ std::unique_ptr<TestWindow> TestWindow::Start(const std::string& display,
     if (options.undecorated) {
         arguments.push_back("--undecorated");
     }
+    if (options.playing) {
+        arguments.push_back("--play");
+    }
+    if (options.zoomPercent != 100) {
+        arguments.insert(arguments.end(), {"--zoom", std::to_string(options.zoomPercent)});
+    }
     auto process = ChildProcess::Start(arguments, display, ChildOutput::Capture, error);
     if (!process) {
         return nullptr;

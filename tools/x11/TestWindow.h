@@ -17,6 +17,8 @@ struct TestWindowOptions {
     std::optional<std::pair<int, int>> position;  // asked of the window manager, frame included
     std::string type;                             // an EWMH window type such as "DOCK"
     bool undecorated = false;
+    bool playing = false;  // the game is played: clicks and Control+0 reach it, time passes
+    int zoomPercent = 100;
 
     TestWindowOptions& Title(std::string text) {
         title = std::move(text);
@@ -42,6 +44,14 @@ struct TestWindowOptions {
         undecorated = true;
         return *this;
     }
+    TestWindowOptions& Playing() {
+        playing = true;
+        return *this;
+    }
+    TestWindowOptions& Zoom(int percent) {
+        zoomPercent = percent;
+        return *this;
+    }
 };
 
 // The x11_test_window program showing a practice page in a window of its own.
@@ -53,8 +63,8 @@ class TestWindow {
                                              const TestWindowOptions& options, std::string* error);
 
     unsigned long window() const { return window_; }
-    // The next thing the window received ("press x y button" or "key keysym state"), waiting
-    // at most `timeoutMs`.
+    // The next thing the window received ("press x y button" or "key keysym state") or, while
+    // playing, reported ("record {json}"), waiting at most `timeoutMs`.
     std::optional<std::string> NextEvent(int timeoutMs) { return process_->ReadLine(timeoutMs); }
     // Ends the program; its window goes with it. Safe to call twice.
     void Stop() { process_->Stop(); }

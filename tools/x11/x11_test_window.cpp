@@ -1,20 +1,29 @@
 // A plain Xlib window that shows a page of the practice game and reports what it receives, so
-// that tests can find it, read it and click it. Output on standard output, one line each:
+// that tests can find it, read it and click it. With --play the game in it is played: the
+// primary button presses the screens' buttons, the secondary button picks, Control+0 resets the
+// zoom, and the screens between games pass with real time. Output on standard output, one line
+// each:
 //   ready <window id>        once the page is on the screen
 //   press <x> <y> <button>   a button press, in window coordinates
 //   key <keysym> <state>     a key press other than a modifier; the state is "control" or
 //                            "plain"
+//   record <json>            with --play, when a game ends, when a screen's button is
+//                            pressed and when the window closes: the game's record as the
+//                            practice page's /record gives it
 // Options: --title TEXT, --class NAME, --seed N, --position X Y, --type TYPE (an EWMH window
-// type such as dock or utility), --undecorated.
+// type such as dock or utility), --undecorated, --play, --zoom PERCENT (the game's zoom until
+// Control+0).
 
 // The practice headers come before Xlib's, whose macros (Below, None) would break them.
-#include "practice/PracticeRenderer.h"
+#include "tools/page/PracticeSite.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <poll.h>
 #include <unistd.h>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -30,6 +39,8 @@ struct Options {
     int y = 0;
     std::string type;
     bool undecorated = false;
+    bool play = false;
+    int zoomPercent = 100;
 };
 
 bool ParseOptions(int argc, char** argv, Options* options) {
@@ -50,6 +61,14 @@ bool ParseOptions(int argc, char** argv, Options* options) {
             options->type = argv[++i];
         } else if (name == "--undecorated") {
             options->undecorated = true;
+        } else if (name == "--play") {
+            options->play = true;
+        } else if (name == "--zoom" && left >= 1) {
+            options->zoomPercent = std::atoi(argv[++i]);
+            if (options->zoomPercent < 25 || options->zoomPercent > 500) {
+                std::fprintf(stderr, "x11_test_window: the zoom must be 25-500 %%\n");
+                return false;
+            }
         } else {
             std::fprintf(stderr, "x11_test_window: unknown option %s\n", argv[i]);
             return false;
@@ -98,29 +117,39 @@ void SetPlacement(Display* display, Window window, const Options& options) {
     }
 }
 
-// The page as a client-side image in the screen's format; the window needs a 24-bit visual.
-XImage* PageImage(Display* display, const PixelBuffer& page) {
+// A client-side image of the page in the screen's format; the window needs a 24-bit visual.
+XImage* PageImage(Display* display) {
     const int screen = DefaultScreen(display);
     Visual* visual = DefaultVisual(display, screen);
     const int depth = DefaultDepth(display, screen);
     if (depth < 24 || visual->red_mask != 0xFF0000 || visual->blue_mask != 0xFF) {
         return nullptr;
     }
-    char* data =
-        static_cast<char*>(std::malloc(static_cast<std::size_t>(page.width) * page.height * 4));
-    XImage* image =
-        XCreateImage(display, visual, static_cast<unsigned>(depth), ZPixmap, 0, data,
-                     static_cast<unsigned>(page.width), static_cast<unsigned>(page.height), 32, 0);
+    constexpr int kWidth = practice::kPageWidth;
+    constexpr int kHeight = practice::kPageHeight;
+    char* data = static_cast<char*>(std::malloc(static_cast<std::size_t>(kWidth) * kHeight * 4));
+    XImage* image = XCreateImage(display, visual, static_cast<unsigned>(depth), ZPixmap, 0, data,
+                                 kWidth, kHeight, 32, 0);
     if (image == nullptr) {
         std::free(data);
-        return nullptr;
-    }
-    for (int y = 0; y < page.height; ++y) {
-        for (int x = 0; x < page.width; ++x) {
-            XPutPixel(image, x, y, page.at(x, y));
-        }
     }
     return image;
+}
+
+// Copies a frame (rows from the top, red, green, blue, alpha) into the image.
+void CopyFrame(const std::string& rgba, XImage* image) {
+    const auto* in = reinterpret_cast<const unsigned char*>(rgba.data());
+    for (int y = 0; y < image->height; ++y) {
+        for (int x = 0; x < image->width; ++x, in += 4) {
+            XPutPixel(image, x, y,
+                      (static_cast<unsigned long>(in[0]) << 16) |
+                          (static_cast<unsigned long>(in[1]) << 8) | in[2]);
+        }
+    }
+}
+
+void PrintRecord(const PracticeSite& site) {
+    std::printf("record %s\n", RecordJson(site.Snapshot()).c_str());
 }
 
 }  // namespace
@@ -135,25 +164,37 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "x11_test_window: cannot open the display\n");
         return 1;
     }
-    const PixelBuffer page = practice::RenderPage(practice::PracticeGame(options.seed));
-    XImage* image = PageImage(display, page);
+    PracticeSite site(options.seed, options.zoomPercent);
+    XImage* image = PageImage(display);
     if (image == nullptr) {
         std::fprintf(stderr, "x11_test_window: the screen needs 24-bit true colour\n");
         XCloseDisplay(display);
         return 1;
     }
+    const unsigned width = practice::kPageWidth;
+    const unsigned height = practice::kPageHeight;
     const Window root = DefaultRootWindow(display);
     const Window window =
-        XCreateSimpleWindow(display, root, options.x, options.y, static_cast<unsigned>(page.width),
-                            static_cast<unsigned>(page.height), 0, 0, 0);
+        XCreateSimpleWindow(display, root, options.x, options.y, width, height, 0, 0, 0);
     // The page is the window's background, so the server repaints it by itself whenever a
     // part of the window comes into view, with no drawing of ours to wait for.
-    const Pixmap background = XCreatePixmap(
-        display, window, static_cast<unsigned>(page.width), static_cast<unsigned>(page.height),
-        static_cast<unsigned>(DefaultDepth(display, DefaultScreen(display))));
+    const Pixmap background =
+        XCreatePixmap(display, window, width, height,
+                      static_cast<unsigned>(DefaultDepth(display, DefaultScreen(display))));
     GC gc = XCreateGC(display, background, 0, nullptr);
-    XPutImage(display, background, gc, image, 0, 0, 0, 0, static_cast<unsigned>(page.width),
-              static_cast<unsigned>(page.height));
+    std::uint64_t shown = 0;
+    const auto showLatest = [&] {
+        const PracticeSite::Frame frame = site.Latest();
+        if (frame.number == shown) {
+            return;
+        }
+        CopyFrame(*frame.rgba, image);
+        XPutImage(display, background, gc, image, 0, 0, 0, 0, width, height);
+        XClearWindow(display, window);
+        XFlush(display);
+        shown = frame.number;
+    };
+    showLatest();
     XSetWindowBackgroundPixmap(display, window, background);
     SetNames(display, window, options);
     SetPlacement(display, window, options);
@@ -172,32 +213,72 @@ int main(int argc, char** argv) {
     std::printf("ready %lu\n", window);
     std::fflush(stdout);
 
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    std::size_t gamesReported = 0;
+    int pressesReported = 0;
     bool running = true;
     while (running) {
-        XEvent event;
-        XNextEvent(display, &event);
-        switch (event.type) {
-            case ButtonPress:
-                std::printf("press %d %d %u\n", event.xbutton.x, event.xbutton.y,
-                            event.xbutton.button);
-                break;
-            case KeyPress: {
-                const KeySym keySym = XLookupKeysym(&event.xkey, 0);
-                // Modifiers show in the state of the key they modify.
-                if (IsModifierKey(keySym)) {
+        if (XPending(display) == 0) {
+            // While playing, time passes in steps of about 20 ms; otherwise only events count.
+            pollfd connection{ConnectionNumber(display), POLLIN, 0};
+            poll(&connection, 1, options.play ? 20 : -1);
+        }
+        if (options.play) {
+            const auto now = Clock::now();
+            site.Advance(static_cast<int>(
+                std::chrono::duration_cast<std::chrono::milliseconds>(now - last).count()));
+            last = now;
+        }
+        while (running && XPending(display) > 0) {
+            XEvent event;
+            XNextEvent(display, &event);
+            switch (event.type) {
+                case ButtonPress: {
+                    const practice::Point page{event.xbutton.x, event.xbutton.y};
+                    std::printf("press %d %d %u\n", page.x, page.y, event.xbutton.button);
+                    if (options.play && event.xbutton.button == Button1) {
+                        site.PrimaryClick(page);
+                    } else if (options.play && event.xbutton.button == Button3) {
+                        site.SecondaryClick(page);
+                    }
                     break;
                 }
-                const char* name = XKeysymToString(keySym);
-                std::printf("key %s %s\n", name != nullptr ? name : "?",
-                            (event.xkey.state & ControlMask) != 0 ? "control" : "plain");
-                break;
+                case KeyPress: {
+                    const KeySym keySym = XLookupKeysym(&event.xkey, 0);
+                    // Modifiers show in the state of the key they modify.
+                    if (IsModifierKey(keySym)) {
+                        break;
+                    }
+                    const char* name = XKeysymToString(keySym);
+                    const bool control = (event.xkey.state & ControlMask) != 0;
+                    std::printf("key %s %s\n", name != nullptr ? name : "?",
+                                control ? "control" : "plain");
+                    if (options.play && control && (keySym == XK_0 || keySym == XK_KP_0)) {
+                        site.ResetZoom();
+                    }
+                    break;
+                }
+                case ClientMessage:
+                    running = static_cast<Atom>(event.xclient.data.l[0]) != deleteWindow;
+                    break;
+                default:
+                    break;
             }
-            case ClientMessage:
-                running = static_cast<Atom>(event.xclient.data.l[0]) != deleteWindow;
-                break;
-            default:
-                break;
         }
+        if (options.play) {
+            showLatest();
+            const PracticeSite::Record record = site.Snapshot();
+            if (record.results.size() != gamesReported || record.buttonPresses != pressesReported) {
+                gamesReported = record.results.size();
+                pressesReported = record.buttonPresses;
+                PrintRecord(site);
+            }
+        }
+        std::fflush(stdout);
+    }
+    if (options.play) {
+        PrintRecord(site);
         std::fflush(stdout);
     }
     XFreeGC(display, gc);

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "platform/Point.h"
+#include "platform/x11/X11Platform.h"
+#include "practice/PracticeRenderer.h"
+#include "tools/page/PageServer.h"
+#include "tools/x11/XvfbServer.h"
+#include "vision/MouseInput.h"
+
+namespace {
+
+constexpr std::uint32_t kSeed = 12;
+
+template <typename Condition>
+bool WaitUntil(Condition condition, int timeoutMs) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+}
+
+// Where `page` lies pixel for pixel inside `picture` (top-left corner), searched near the
+// top-left corner where a browser puts its page area; nothing when it is not there.
+std::optional<::Point> FindPage(const PixelBuffer& picture, const PixelBuffer& page) {
+    for (int top = 0; top + page.height <= picture.height && top < 200; ++top) {
+        for (int left = 0; left + page.width <= picture.width && left < 20; ++left) {
+            bool same = true;
+            for (int y = 0; y < page.height && same; ++y) {
+                for (int x = 0; x < page.width && same; ++x) {
+                    same = (picture.at(left + x, top + y) & 0xFFFFFF) == page.at(x, y);
+                }
+            }
+            if (same) {
+                return ::Point{left, top};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// The practice page in Chromium on a private X server: the browser shows the game's frame
+// pixel for pixel at 100 % zoom, and a click on the page reaches the game, whose next frame the
+// browser then shows.
+TEST(BrowserPageTest, ChromiumShowsTheFramePixelForPixelAndPassesPicksOn) {
+    std::string error;
+    auto server = XvfbServer::Start(XvfbOptions{}, &error);
+    ASSERT_NE(server, nullptr) << error;
+    PracticeSite site(kSeed, 100);
+    PageServer page(site);
+    const int port = page.Start(0, &error);
+    ASSERT_GT(port, 0) << error;
+
+    const std::filesystem::path profile =
+        std::filesystem::temp_directory_path() / ("tavrelix-chromium-" + std::to_string(port));
+    auto browser = ChildProcess::Start(
+        {"chromium", "--no-sandbox", "--test-type", "--no-first-run", "--no-default-browser-check",
+         "--disable-gpu", "--user-data-dir=" + profile.string(), "--window-position=0,0",
+         "--window-size=1000,780", "http://127.0.0.1:" + std::to_string(port) + "/"},
+        server->display(), ChildOutput::Discard, &error);
+    ASSERT_NE(browser, nullptr) << error;
+    auto x11 = X11Platform::Open({server->display()}, &error);
+    ASSERT_NE(x11, nullptr) << error;
+    Platform& platform = x11->platform();
+
+    practice::PracticeGame mirror(kSeed);
+    const ScreenRect screen{0, 0, platform.screen.ScreenWidth(), 800};
+    PixelBuffer picture;
+    std::optional<::Point> origin;
+    const bool shown = WaitUntil(
+        [&] {
+            origin = platform.screen.Capture(screen, picture)
+                         ? FindPage(picture, practice::RenderPage(mirror))
+                         : std::nullopt;
+            return origin.has_value();
+        },
+        60000);
+    ASSERT_TRUE(shown) << "Chromium never showed the page pixel for pixel";
+
+    const practice::RowCol square = mirror.Rules().LegalPicks().front();
+    const practice::Point top = practice::SquareTop(square.row, square.col);
+    const practice::Point click{practice::kGameInPage.x + top.x,
+                                practice::kGameInPage.y + top.y + practice::kSquareHalfHeight};
+    MoveCursor(platform, origin->x + click.x, origin->y + click.y);
+    SecondaryDown(platform);
+    SecondaryUp(platform);
+    mirror.SecondaryClick(click);
+    const PixelBuffer next = practice::RenderPage(mirror);
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            return platform.screen.Capture(screen, picture) && FindPage(picture, next) == origin;
+        },
+        10000))
+        << "the browser did not show the frame after the pick";
+    const PracticeSite::Record record = site.Snapshot();
+    EXPECT_EQ(record.picks, 1);
+    EXPECT_EQ(record.refusedPicks, 0);
+
+    browser->Stop();
+    page.Stop();
+    std::filesystem::remove_all(profile);
+}
+
+}  // namespace
