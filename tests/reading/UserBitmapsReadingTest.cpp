@@ -18,6 +18,7 @@
 #include "practice/ScreenFlow.h"
 #include "res/BitmapPictures.h"
 #include "res/BitmapTable.h"
+#include "tests/res/AlteredPictures.h"
 #include "vision/BesideSettings.h"
 #include "vision/DebugLog.h"
 
@@ -32,27 +33,6 @@ constexpr std::uint16_t kNine = 2009;
 constexpr std::uint16_t kOne = 2001;
 constexpr std::uint16_t kPlayAgainMark = 5026;
 constexpr int kResult = 6979;
-
-PixelBuffer BuiltIn(std::uint16_t id) {
-    return ReadBmp(FindBitmapResource(id)).value_or(PixelBuffer{});
-}
-
-PixelBuffer Inverted(PixelBuffer picture) {
-    for (std::uint32_t& pixel : picture.pixels) {
-        pixel ^= 0xFFFFFF;
-    }
-    return picture;
-}
-
-PixelBuffer Widened(const PixelBuffer& picture) {
-    PixelBuffer wider(picture.width + 1, picture.height);
-    for (int y = 0; y < picture.height; ++y) {
-        for (int x = 0; x < picture.width; ++x) {
-            wider.at(x, y) = picture.at(x, y);
-        }
-    }
-    return wider;
-}
 
 CExtBitmap DrawnScreen(Screen screen, int result) {
     PixelBuffer picture(practice::kGameWidth, practice::kGameHeight);

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "imaging/BmpReader.h"
 #include "imaging/CExtBitmap.h"
 #include "res/BitmapTable.h"
 #include "tests/imaging/BmpFixture.h"
+#include "tests/res/AlteredPictures.h"
 #include "tests/settings/TempDir.h"
 #include "vision/BesideSettings.h"
 #include "vision/DebugLog.h"
@@ -23,28 +23,6 @@ namespace {
 // for.
 constexpr std::uint16_t kTemplateId = 130;
 constexpr std::uint16_t kUnknownId = 3003;
-
-PixelBuffer BuiltIn(std::uint16_t id) {
-    return ReadBmp(FindBitmapResource(id)).value_or(PixelBuffer{});
-}
-
-// The built-in picture with every colour turned round, so it is the same size but unlike it.
-PixelBuffer Inverted(PixelBuffer picture) {
-    for (std::uint32_t& pixel : picture.pixels) {
-        pixel ^= 0xFFFFFF;
-    }
-    return picture;
-}
-
-PixelBuffer Widened(const PixelBuffer& picture) {
-    PixelBuffer wider(picture.width + 1, picture.height);
-    for (int y = 0; y < picture.height; ++y) {
-        for (int x = 0; x < picture.width; ++x) {
-            wider.at(x, y) = picture.at(x, y);
-        }
-    }
-    return wider;
-}
 
 std::string Text(const std::vector<unsigned char>& bytes) {
     return {bytes.begin(), bytes.end()};
