@@ -17,6 +17,7 @@
 #include "imaging/CExtBitmap.h"
 #include "platform/x11/X11Platform.h"
 #include "practice/PracticeLayout.h"
+#include "tests/settings/TempDir.h"
 #include "tools/ui/TavrelixProcess.h"
 #include "tools/x11/TestWindow.h"
 #include "tools/x11/XvfbServer.h"
@@ -91,7 +92,8 @@ class ProgramOnX11 : public testing::Test {
         ASSERT_TRUE(page_) << error;
         x11_ = X11Platform::Open({server_->display()}, &error);
         ASSERT_TRUE(x11_) << error;
-        settings_ = "/tmp/tavrelix-program-test-" + std::to_string(getpid()) + ".ini";
+        // A folder of the test's own: the program keeps its debug log beside the settings.
+        settings_ = folder_.File("Tavrel.ini");
         std::ofstream(settings_) << "[OPTIONS]\nAlwaysHint=0\n";
     }
 
@@ -99,7 +101,6 @@ class ProgramOnX11 : public testing::Test {
         if (program_) {
             program_->Stop();
         }
-        std::remove(settings_.c_str());
     }
 
     Platform& platform() { return x11_->platform(); }
@@ -168,6 +169,7 @@ class ProgramOnX11 : public testing::Test {
     std::unique_ptr<XvfbServer> server_;
     std::unique_ptr<TestWindow> page_;
     std::unique_ptr<X11Platform> x11_;
+    TempDir folder_;
     std::string settings_;
     std::unique_ptr<TavrelixProcess> program_;
 };
