@@ -40,6 +40,13 @@ void StatisticsReport::NoteStatus(const std::string& text) {
     Line("status " + text);
 }
 
+void StatisticsReport::NoteAutoPlay(bool on) {
+    if (on != autoPlay_) {
+        autoPlay_ = on;
+        Line(on ? "autoplay on" : "autoplay off");
+    }
+}
+
 void StatisticsReport::Final() {
     Line("final " + Figures());
 }

@@ -7,6 +7,7 @@
 //   result <score>                               each result counted, in order
 //   statistics Games: 2  Tokens: 88  Best: 57    the board view's three figures, on a change
 //   status <text>                                the status line, on a change
+//   autoplay on|off                              auto-play starting or ending
 //   final Games: 2  Tokens: 88  Best: 57         once, as the program ends
 // Every line is flushed at once. Called on one thread only (the user-interface thread).
 class StatisticsReport {
@@ -18,6 +19,7 @@ class StatisticsReport {
     // two notes, their sum is reported as one "results <games> <sum>" line.
     void NoteStatistics(int games, int tokens, int best);
     void NoteStatus(const std::string& text);
+    void NoteAutoPlay(bool on);
     void Final();
 
   private:
@@ -31,4 +33,5 @@ class StatisticsReport {
     bool statisticsShown_ = false;
     bool statusShown_ = false;
     std::string status_;
+    bool autoPlay_ = false;
 };

@@ -316,6 +316,10 @@ void CTavrelDlg::SetStartStopFace(const std::string& caption, const std::array<i
     OnUiThread([this, caption, pictures] {
         startButton.setText(QString::fromStdString(caption));
         startButton.SetBitmaps(pictures[0], pictures[1], pictures[2], pictures[3]);
+        if (report_ != nullptr) {
+            // The button offers to stop while auto-play runs.
+            report_->NoteAutoPlay(caption != "Start");
+        }
     });
 }
 

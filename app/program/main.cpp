@@ -27,7 +27,8 @@ constexpr const char* kUsage =
     "                   and keep the debug log and the bitmaps/ folder beside it\n"
     "  --report         write on standard output, one line each: \"result N\" for every\n"
     "                   result counted, \"statistics Games: G  Tokens: T  Best: B\" when the\n"
-    "                   figures change, \"status TEXT\" when the status line changes, and\n"
+    "                   figures change, \"status TEXT\" when the status line changes,\n"
+    "                   \"autoplay on\" and \"autoplay off\" as auto-play starts and ends, and\n"
     "                   \"final Games: G  Tokens: T  Best: B\" as the program ends\n"
     "  --help           show this text and exit\n"
     "  --version        show the version and exit\n";

@@ -78,6 +78,14 @@ TEST(StatisticsReportTest, LinesForEachRunOfNotes) {
              r.NoteStatus("Playing");
          },
          "status \nstatus Playing\n"},
+        {"auto-play's start and end, once each",
+         [](StatisticsReport& r) {
+             r.NoteAutoPlay(false);
+             r.NoteAutoPlay(true);
+             r.NoteAutoPlay(true);
+             r.NoteAutoPlay(false);
+         },
+         "autoplay on\nautoplay off\n"},
         {"the final figures are the last ones noted",
          [](StatisticsReport& r) {
              r.NoteStatistics(2, 40, 25);
