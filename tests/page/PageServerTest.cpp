@@ -224,6 +224,14 @@ TEST_F(PageServerTest, EachClickCountsAsWhatItDidAndOnlyAChangeMakesANewFrame) {
                           practice::kGameInPage.y + practice::kGameHeight - 1};
          },
          "missedPresses", false, "1", true},
+        {"a primary click on the score panel's button beside the game, while it is hidden",
+         "primary",
+         [](const practice::PracticeGame&) {
+             const practice::Rect button = practice::ScorePanelButton();
+             return Point{practice::kGameInPage.x + button.right - 1,
+                          practice::kGameInPage.y + button.top};
+         },
+         "missedPresses", false, "1", false},
     };
     for (const ClickCase& click : cases) {
         SCOPED_TRACE(click.name);

@@ -127,9 +127,10 @@ void PracticeSite::Publish() {
 }
 
 void PracticeSite::NoteClick(practice::Point page) {
+    // The score panel's button reaches out of the game rectangle to its right.
     const practice::Point game = practice::PageToGame(page, game_.ZoomPercent());
-    if (game.x < 0 || game.y < 0 || game.x >= practice::kGameWidth ||
-        game.y >= practice::kGameHeight) {
+    const practice::Rect rectangle{0, 0, practice::kGameWidth, practice::kGameHeight};
+    if (!rectangle.contains(game) && !practice::ScorePanelButton().contains(game)) {
         ++outsideGame_;
     }
     if (!unansweredChange_) {

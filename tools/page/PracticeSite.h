@@ -33,7 +33,8 @@ class PracticeSite {
         int refusedPicks = 0;   // secondary clicks that picked nothing
         int buttonPresses = 0;  // primary clicks that pressed a screen's button
         int missedPresses = 0;  // primary clicks that pressed nothing
-        int outsideGame = 0;    // clicks of either button outside the game's rectangle
+        // Clicks of either button outside the game: its rectangle and the score panel's button.
+        int outsideGame = 0;
         // For each change of the picture that a click followed, the time from the change to
         // that first click, in milliseconds.
         std::vector<int> reactionsMs;
@@ -59,7 +60,7 @@ class PracticeSite {
     // Renders a new frame when the picture may have changed. Called with the lock held.
     void Publish();
     // Notes the time since the last change when this is the first click after it, and a click
-    // outside the game's rectangle.
+    // outside the game.
     void NoteClick(practice::Point page);
 
     mutable std::mutex mutex_;
