@@ -228,6 +228,18 @@ std::string Text(Spot spot) {
     return std::to_string(spot.first) + "," + std::to_string(spot.second);
 }
 
+// The few events before `last`, for a fault's message.
+std::string History(const std::vector<PointerEvent>& events, const PointerEvent* last) {
+    const std::size_t end = static_cast<std::size_t>(last - events.data()) + 1;
+    std::string text;
+    for (std::size_t i = end > 10 ? end - 10 : 0; i < end; ++i) {
+        const char* kinds[] = {"move", "press", "release"};
+        text += std::string(" ") + kinds[static_cast<int>(events[i].kind)] + " " +
+                Text({events[i].x, events[i].y});
+    }
+    return text;
+}
+
 // Tavrelix's presses among `events`, leaving out those of the test's own at the `own` spots.
 // Each click of tavrelix (one press, or several at one spot) must put the cursor back where it
 // was before the click with the first move after it, unless that move is the test's own to one
@@ -249,7 +261,8 @@ ClickCheck CheckClicks(const std::vector<PointerEvent>& events, const std::vecto
                 }
                 if (awaitingReturn && spot != *putBack && !AtAny(event, own)) {
                     check.faults.push_back("the cursor went to " + Text(spot) +
-                                           " after a click, not back to " + Text(*putBack));
+                                           " after a click, not back to " + Text(*putBack) +
+                                           "; the events before: " + History(events, &event));
                 }
                 awaitingReturn = false;
                 previous = current;
