@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <numeric>
 #include <optional>
@@ -153,7 +156,6 @@ class BrowserHost : public GameHost {
 
     bool Started() const { return browser_ != nullptr; }
     void SetWindow(unsigned long window) { window_ = window; }
-    PracticeSite& Site() { return site_; }
 
     PracticeSite::Record Record() override { return site_.Snapshot(); }
     int ClicksReceived() override {
