@@ -258,7 +258,7 @@ ClickCheck CheckClicks(const std::vector<PointerEvent>& events, const std::vecto
         const Spot spot{event.x, event.y};
         switch (event.kind) {
             case PointerEvent::Kind::Motion:
-                if (current == spot) {
+                if (current == spot && awaitingReturn) {
                     break;
                 }
                 if (awaitingReturn && spot != *putBack && !AtAny(event, own)) {
@@ -267,6 +267,7 @@ ClickCheck CheckClicks(const std::vector<PointerEvent>& events, const std::vecto
                                            "; the events before: " + History(events, &event));
                 }
                 awaitingReturn = false;
+                // A move to where the cursor stands starts a click from there.
                 previous = current;
                 current = spot;
                 lastWasMove = true;
@@ -296,8 +297,15 @@ ClickCheck CheckClicks(const std::vector<PointerEvent>& events, const std::vecto
     return check;
 }
 
+// The presses not at the `own` spots after the first press at `after`, or from index `from`.
 int PressesNotAt(const std::vector<PointerEvent>& events, std::size_t from,
-                 const std::vector<Spot>& own) {
+                 const std::vector<Spot>& own, std::optional<Spot> after = std::nullopt) {
+    if (after) {
+        const auto first = std::find_if(events.begin(), events.end(), [&](const PointerEvent& e) {
+            return e.kind == PointerEvent::Kind::Press && AtAny(e, {*after});
+        });
+        from = static_cast<std::size_t>(first - events.begin());
+    }
     int presses = 0;
     for (std::size_t i = from; i < events.size(); ++i) {
         presses += events[i].kind == PointerEvent::Kind::Press && !AtAny(events[i], own) ? 1 : 0;
@@ -423,8 +431,18 @@ class PlayOnDesktop : public testing::Test {
             << Diagnosis(host);
 
         // The user moves and resizes the game's window; tavrelix follows it.
+        ScreenRect before;
+        ASSERT_TRUE(platform().windows.OuterRect(host.Window(), &before));
         Xdotool({"windowmove", std::to_string(host.Window()), "140", "90", "windowsize",
                  std::to_string(host.Window()), "1080", "840"});
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                ScreenRect now;
+                return platform().windows.OuterRect(host.Window(), &now) &&
+                       now.left >= before.left + 140 && now.top >= before.top + 60 &&
+                       now.width() > before.width();
+            },
+            5000));
         ASSERT_TRUE(ReportUntil([](const Report& r) { return r.games >= kGames; }, 150000))
             << Diagnosis(host);
 
@@ -442,14 +460,23 @@ class PlayOnDesktop : public testing::Test {
 
         // The user holds the primary button still for 3 s: auto-play ends, and nothing is
         // clicked meanwhile or after.
-        Xdotool({"mousemove", std::to_string(holdX), std::to_string(holdY), "mousedown", "1"});
-        const std::size_t holdStart = recorder->Events().size();
+        // The user's hand comes to rest first: a click of tavrelix under way may put the
+        // cursor back where it was.
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                Xdotool({"mousemove", std::to_string(holdX), std::to_string(holdY)});
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                const CursorPoint at = platform().input.CursorPosition();
+                return at.x == holdX && at.y == holdY;
+            },
+            5000));
+        Xdotool({"mousedown", "1"});
         EXPECT_TRUE(ReportUntil([](const Report& r) { return !r.autoPlay; }, 5000));
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         Xdotool({"mouseup", "1"});
         std::this_thread::sleep_for(std::chrono::seconds(3));
         EXPECT_FALSE(report_.autoPlay);
-        EXPECT_EQ(PressesNotAt(recorder->Events(), holdStart, own), 0)
+        EXPECT_EQ(PressesNotAt(recorder->Events(), 0, own, Spot{holdX, holdY}), 0)
             << "clicks while the button was held or after auto-play ended";
         // All is still: every click of tavrelix so far reached the game.
         const int clicksBefore = CheckClicks(recorder->Events(), own).presses;
