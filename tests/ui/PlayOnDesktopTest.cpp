@@ -297,20 +297,28 @@ ClickCheck CheckClicks(const std::vector<PointerEvent>& events, const std::vecto
     return check;
 }
 
-// The presses not at the `own` spots after the first press at `after`, or from index `from`.
+// The presses not at the `own` spots from index `from` on.
 int PressesNotAt(const std::vector<PointerEvent>& events, std::size_t from,
-                 const std::vector<Spot>& own, std::optional<Spot> after = std::nullopt) {
-    if (after) {
-        const auto first = std::find_if(events.begin(), events.end(), [&](const PointerEvent& e) {
-            return e.kind == PointerEvent::Kind::Press && AtAny(e, {*after});
-        });
-        from = static_cast<std::size_t>(first - events.begin());
-    }
+                 const std::vector<Spot>& own) {
     int presses = 0;
     for (std::size_t i = from; i < events.size(); ++i) {
         presses += events[i].kind == PointerEvent::Kind::Press && !AtAny(events[i], own) ? 1 : 0;
     }
     return presses;
+}
+
+// Where the first press at `spot` and the release after it lie in `events`.
+std::pair<std::size_t, std::size_t> HoldAt(const std::vector<PointerEvent>& events, Spot spot) {
+    std::size_t press = 0;
+    while (press < events.size() &&
+           !(events[press].kind == PointerEvent::Kind::Press && AtAny(events[press], {spot}))) {
+        ++press;
+    }
+    std::size_t release = press;
+    while (release < events.size() && events[release].kind != PointerEvent::Kind::Release) {
+        ++release;
+    }
+    return {press, release};
 }
 
 // Whether `page` shows pixel for pixel in `picture` near its top-left corner, where the
@@ -471,13 +479,19 @@ class PlayOnDesktop : public testing::Test {
             },
             5000));
         Xdotool({"mousedown", "1"});
-        EXPECT_TRUE(ReportUntil([](const Report& r) { return !r.autoPlay; }, 5000));
+        const auto holding = std::chrono::steady_clock::now();
+        ASSERT_TRUE(ReportUntil([](const Report& r) { return !r.autoPlay; }, 10000))
+            << "auto-play went on while the button was held still";
+        EXPECT_GE(std::chrono::steady_clock::now() - holding, std::chrono::milliseconds(2900));
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         Xdotool({"mouseup", "1"});
         std::this_thread::sleep_for(std::chrono::seconds(3));
         EXPECT_FALSE(report_.autoPlay);
-        EXPECT_EQ(PressesNotAt(recorder->Events(), 0, own, Spot{holdX, holdY}), 0)
-            << "clicks while the button was held or after auto-play ended";
+        const std::vector<PointerEvent> events = recorder->Events();
+        const auto [pressed, released] = HoldAt(events, {holdX, holdY});
+        const std::vector<PointerEvent> held(events.begin() + pressed, events.begin() + released);
+        EXPECT_EQ(PressesNotAt(held, 0, own), 0) << "clicks while the button was held";
+        EXPECT_EQ(PressesNotAt(events, released, own), 0) << "clicks after auto-play ended";
         // All is still: every click of tavrelix so far reached the game.
         const int clicksBefore = CheckClicks(recorder->Events(), own).presses;
         EXPECT_EQ(host.ClicksReceived(), clicksBefore);
