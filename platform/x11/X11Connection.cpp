@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/x11/ReplyRequests.h"
+
 namespace {
 
 // The order of the names matches the fields filled from them in InternAtoms below.
@@ -102,8 +104,8 @@ void X11Connection::RootSize(int* width, int* height) const {
     unsigned rootHeight = 0;
     unsigned border = 0;
     unsigned depth = 0;
-    if (XGetGeometry(display(), root_, &root, &x, &y, &rootWidth, &rootHeight, &border, &depth) !=
-        0) {
+    if (xreply::GetGeometry(display(), root_, &root, &x, &y, &rootWidth, &rootHeight, &border,
+                            &depth) != 0) {
         *width = static_cast<int>(rootWidth);
         *height = static_cast<int>(rootHeight);
         return;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <deque>
 
+#include "platform/x11/ReplyRequests.h"
 #include "platform/x11/WindowProperty.h"
 #include "platform/x11/X11Resources.h"
 #include "platform/x11/XErrorTrap.h"
@@ -23,7 +24,8 @@ bool ChildrenFrontToBack(Display* display, Window window, std::vector<Window>* c
     Window parentReturn = 0;
     Window* raw = nullptr;
     unsigned int count = 0;
-    const Status status = XQueryTree(display, window, &rootReturn, &parentReturn, &raw, &count);
+    const Status status =
+        xreply::QueryTree(display, window, &rootReturn, &parentReturn, &raw, &count);
     XMemory<Window> list(raw);
     if (status == 0) {
         return false;
@@ -129,8 +131,9 @@ bool X11WindowSystem::OuterRect(WindowHandle window, ScreenRect* rect) const {
     int rootX = 0;
     int rootY = 0;
     Window child = 0;
-    if (XGetWindowAttributes(display, window, &attributes) == 0 ||
-        !XTranslateCoordinates(display, window, connection_.root(), 0, 0, &rootX, &rootY, &child)) {
+    if (xreply::GetWindowAttributes(display, window, &attributes) == 0 ||
+        !xreply::TranslateCoordinates(display, window, connection_.root(), 0, 0, &rootX, &rootY,
+                                      &child)) {
         return false;
     }
     const int border = attributes.border_width;
@@ -158,14 +161,14 @@ bool X11WindowSystem::IsValid(WindowHandle window) const {
     }
     XErrorTrap trap(connection_.display());
     XWindowAttributes attributes;
-    return XGetWindowAttributes(connection_.display(), window, &attributes) != 0 &&
+    return xreply::GetWindowAttributes(connection_.display(), window, &attributes) != 0 &&
            trap.Succeeded();
 }
 
 bool X11WindowSystem::IsVisible(WindowHandle window) const {
     XErrorTrap trap(connection_.display());
     XWindowAttributes attributes;
-    return XGetWindowAttributes(connection_.display(), window, &attributes) != 0 &&
+    return xreply::GetWindowAttributes(connection_.display(), window, &attributes) != 0 &&
            trap.Succeeded() && attributes.map_state == IsViewable;
 }
 
@@ -223,7 +226,7 @@ WindowHandle X11WindowSystem::WindowAt(int x, int y) const {
         int localX = 0;
         int localY = 0;
         Window child = 0;
-        if (!XTranslateCoordinates(display, root, current, x, y, &localX, &localY, &child)) {
+        if (!xreply::TranslateCoordinates(display, root, current, x, y, &localX, &localY, &child)) {
             return kNoWindow;
         }
         if (child == None) {
@@ -261,7 +264,7 @@ WindowHandle X11WindowSystem::ForegroundWindow() const {
     }
     Window focus = 0;
     int revertTo = 0;
-    XGetInputFocus(display, &focus, &revertTo);
+    xreply::GetInputFocus(display, &focus, &revertTo);
     // Without a window manager the focus may sit on a child; the answer is its top level.
     XErrorTrap trap(display);
     while (focus != None && focus != PointerRoot && focus != connection_.root()) {
@@ -302,7 +305,7 @@ void X11WindowSystem::ResizeKeepingPosition(WindowHandle window, int width, int 
     Display* display = connection_.display();
     XErrorTrap trap(display);
     XWindowAttributes attributes;
-    if (XGetWindowAttributes(display, window, &attributes) == 0) {
+    if (xreply::GetWindowAttributes(display, window, &attributes) == 0) {
         return;
     }
     int frameWidth = 2 * attributes.border_width;
