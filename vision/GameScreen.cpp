@@ -1,5 +1,7 @@
 #include "vision/GameScreen.h"
 
+#include <algorithm>
+
 #include "vision/BrowserSteps.h"
 #include "vision/CaptureWindow.h"
 #include "vision/ImageAnalysis.h"
@@ -23,6 +25,8 @@ constexpr std::uint32_t kZoomResetDelayMs = 3000;
 constexpr int kTrackingHalfSide = 25;
 constexpr int kStripHalfWidth = 30;
 constexpr int kTrackingPhase = 7;
+// Where the score panel's mark is looked for, around the origin.
+constexpr InclusiveRect kPanelSearch{-69, -24, 142, 69};
 
 constexpr std::uint32_t kDarkGrey = 0x212121;
 constexpr std::uint32_t kBlack = 0x000000;
@@ -117,15 +121,21 @@ bool GameScreen::LocateGame() {
     }
 
     const InclusiveRect search = SearchRect();
-    if (!CaptureWindow(platform_, window_)) {
+    const bool tracking = state.scanPhase == kTrackingPhase;
+    if (tracking ? !CaptureWindowPart(platform_, window_, outer, TrackingCaptureArea())
+                 : !CaptureWindow(platform_, window_)) {
         return Fail();
     }
 
-    const int width = state.gameRect.width();
     SetMatchTolerance(kSearchTolerance);
-    state.siteMarkerFound =
-        FindTemplateLoose(window_, kSiteMarker, state.siteMarkerPosition,
-                          {width - 55, 70, width, 375}, kSiteMarkerMismatchPercent);
+    // The marker only matters to the page fitting, which follows a change of the window's size;
+    // such a change ends the tracking, so tracking passes keep what the last search found.
+    if (!tracking) {
+        const int width = state.gameRect.width();
+        state.siteMarkerFound =
+            FindTemplateLoose(window_, kSiteMarker, state.siteMarkerPosition,
+                              {width - 55, 70, width, 375}, kSiteMarkerMismatchPercent);
+    }
 
     Point found;
     if (FindTemplate(window_, kReferenceMark, found, search)) {
@@ -182,6 +192,25 @@ InclusiveRect GameScreen::SearchRect() const {
     }
 }
 
+ScreenRect GameScreen::TrackingCaptureArea() const {
+    // What a tracking pass and the reading after it look at, for an origin anywhere in the
+    // square searched around the last position: that square, the score panel's mark search
+    // and the reading's area.
+    const int m = kTrackingHalfSide;
+    ScreenRect area{-m, -m, m + 1, m + 1};
+    const ScreenRect aroundOrigin[] = {
+        {kPanelSearch.left, kPanelSearch.top, kPanelSearch.right + 1, kPanelSearch.bottom + 1},
+        readingArea_};
+    for (const ScreenRect& part : aroundOrigin) {
+        if (part.width() > 0 && part.height() > 0) {
+            area = {std::min(area.left, part.left - m), std::min(area.top, part.top - m),
+                    std::max(area.right, part.right + m), std::max(area.bottom, part.bottom + m)};
+        }
+    }
+    const Point r = Locator().referencePosition;
+    return {r.x + area.left, r.y + area.top, r.x + area.right, r.y + area.bottom};
+}
+
 bool GameScreen::FindPanelMark(const InclusiveRect& area, Point& found) const {
     for (std::uint16_t mark : kPanelMarks) {
         if (FindTemplate(window_, mark, found, area)) {
@@ -213,8 +242,10 @@ char GameScreen::CheckScorePanel(PanelClick click) {
     const Point o = origin_;
     SetMatchTolerance(kPanelTolerance);
     Point p;
-    const bool shown =
-        FindPanelMark({o.x - 69, o.y - 24, o.x + 142, o.y + 69}, p) && PanelColoursShow(p);
+    const bool shown = FindPanelMark({o.x + kPanelSearch.left, o.y + kPanelSearch.top,
+                                      o.x + kPanelSearch.right, o.y + kPanelSearch.bottom},
+                                     p) &&
+                       PanelColoursShow(p);
     SetMatchTolerance(0);
     if (!shown) {
         return '.';

@@ -21,7 +21,10 @@ PixelBuffer CropRegion(WindowHandle /*source*/, const InclusiveRect& area) {
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
         return {};
     }
-    return Crop(Snapshot(), area.left, area.top, static_cast<int>(width), static_cast<int>(height));
+    EnsureSnapshotHolds({area.left, area.top, area.right + 1, area.bottom + 1});
+    const Point origin = SnapshotOrigin();
+    return Crop(Snapshot(), area.left - origin.x, area.top - origin.y, static_cast<int>(width),
+                static_cast<int>(height));
 }
 
 PixelBuffer LoadBitmapResource(std::uint16_t resourceId) {
