@@ -63,11 +63,29 @@ void PrimaryClick(Platform& platform) {
     SendButton(platform, primary.up);
 }
 
+namespace {
+
+// A window manager may hold pointer events back while it looks at a press (openbox does, for
+// its click actions), so the server can show our own release of the primary button a little
+// late. The user holds the button only when it still reads down once that time is over.
+constexpr std::uint32_t kOwnReleaseWaitMs = 100;
+constexpr std::uint32_t kButtonPollMs = 5;
+
+bool UserHoldsPrimary(Platform& platform) {
+    for (std::uint32_t waited = 0; IsPrimaryButtonDown(platform); waited += kButtonPollMs) {
+        if (waited >= kOwnReleaseWaitMs) {
+            return true;
+        }
+        platform.clock.Sleep(kButtonPollMs);
+    }
+    return false;
+}
+
+}  // namespace
+
 bool Click(Platform& platform, const ClickPlan& plan, const PressGate& gate) {
     // The user's button is looked at last, the nearest to the press.
-    const auto mayPress = [&] {
-        return (!gate || gate(plan.at)) && !IsPrimaryButtonDown(platform);
-    };
+    const auto mayPress = [&] { return (!gate || gate(plan.at)) && !UserHoldsPrimary(platform); };
     if (!mayPress()) {
         return false;
     }
@@ -88,7 +106,7 @@ bool Click(Platform& platform, const ClickPlan& plan, const PressGate& gate) {
         platform.clock.Sleep(plan.pauseAfterMs);
     }
     // The cursor is left to a user who has taken hold of the mouse.
-    if (plan.restore == CursorRestore::kRestore && !IsPrimaryButtonDown(platform)) {
+    if (plan.restore == CursorRestore::kRestore && !UserHoldsPrimary(platform)) {
         MoveCursor(platform, saved.x, saved.y);
     }
     return pressed;

@@ -50,6 +50,7 @@ void SimInput::SendMouse(const MouseRecord& record) {
 
 void SimInput::Press(PhysicalButton button, ButtonAction action) {
     sentDown_[Index(button)] = action == ButtonAction::Down;
+    releaseShowsIn_[Index(button)] = action == ButtonAction::Up ? releaseLag_ : 0;
     ButtonRole role = ButtonRole::Middle;
     if (button != PhysicalButton::Middle) {
         const bool left = (button == PhysicalButton::Left) != swapped_;
@@ -85,6 +86,11 @@ bool SimInput::IsButtonDown(int virtualKey) const {
         button = PhysicalButton::Right;
     } else {
         return false;
+    }
+    int& showsIn = releaseShowsIn_[Index(button)];
+    if (showsIn > 0) {
+        --showsIn;
+        return true;
     }
     return sentDown_[Index(button)] || userDown_[Index(button)];
 }

@@ -31,6 +31,9 @@ class SimInput : public InputDevice {
     // The user holding the button that is primary under the current swap setting.
     void HoldPrimaryButton(bool held);
     void PlaceCursor(CursorPoint point) { cursor_ = point; }
+    // A synthetic release shows in the button state only after `queries` more looks at it, as
+    // when a window manager holds pointer events back for a moment.
+    void ShowReleasesLate(int queries) { releaseLag_ = queries; }
 
     const std::vector<MouseRecord>& MouseRecords() const { return mouseRecords_; }
     const std::vector<KeyRecord>& KeyRecords() const { return keyRecords_; }
@@ -45,6 +48,8 @@ class SimInput : public InputDevice {
     CursorPoint cursor_;
     std::array<bool, 3> sentDown_{};
     std::array<bool, 3> userDown_{};
+    int releaseLag_ = 0;
+    mutable std::array<int, 3> releaseShowsIn_{};
     std::set<int> keysDown_;
     std::vector<MouseRecord> mouseRecords_;
     std::vector<KeyRecord> keyRecords_;

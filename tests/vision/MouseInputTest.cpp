@@ -198,3 +198,37 @@ TEST_F(MouseInputTest, EveryPressAsksTheUserAndTheGateRightBeforePressing) {
 }
 
 }  // namespace
+
+namespace {
+
+// Our own release of the primary button may show in the button state a little late (a window
+// manager holding pointer events back): that is not the user taking hold, so the second press
+// and the cursor's way back still happen. A button that stays down is the user's.
+TEST_F(MouseInputTest, OwnReleaseShownLateIsNotTheUsersHold) {
+    struct Case {
+        int lagQueries;
+        bool clicked;
+        std::vector<MouseRecord> expected;
+    };
+    const MouseRecord there = MoveTo(340, 230);
+    const MouseRecord back = MoveTo(10, 20);
+    const Case cases[] = {
+        {0, true, {there, kLeftDown, kLeftUp, kLeftDown, kLeftUp, back}},
+        {4, true, {there, kLeftDown, kLeftUp, kLeftDown, kLeftUp, back}},
+        {1000, false, {there, kLeftDown, kLeftUp}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lagQueries);
+        SimSystem sim{SimScreenConfig{1280, 1024, 24}};
+        const WindowHandle window = sim.desktop.Add(
+            std::make_unique<SimWindow>("Tool", "Tool", ScreenRect{300, 200, 700, 600}, 0));
+        sim.input.PlaceCursor({10, 20});
+        sim.input.ShowReleasesLate(c.lagQueries);
+        EXPECT_EQ(ClickInRect(sim.platform, window, {40, 30, 41, 31}, MouseButton::Left,
+                              CursorRestore::kRestore, ClickCount::kDouble, 0, 0),
+                  c.clicked);
+        EXPECT_EQ(sim.input.MouseRecords(), c.expected);
+    }
+}
+
+}  // namespace
