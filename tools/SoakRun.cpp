@@ -313,8 +313,9 @@ SoakFigures RunSoak(const SoakOptions& options) {
                 soFar.residentKbAtEnd = ResidentKb();
                 options.progress(soFar);
             }
-            const bool done = options.games > 0 ? finished >= options.games
-                                                : now - startMs >= options.simulatedMs;
+            const bool done = (options.games > 0 ? finished >= options.games
+                                                 : now - startMs >= options.simulatedMs) ||
+                              (options.endEarly != nullptr && *options.endEarly);
             if (!done) {
                 continue;
             }

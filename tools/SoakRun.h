@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 
@@ -34,6 +35,8 @@ struct SoakOptions {
     // (the last game may not be counted yet).
     std::function<void(const SoakFigures&)> progress;
     int progressEveryGames = 100;
+    // When set and true, the run ends early, as it ends otherwise: on a game's board.
+    const std::atomic<bool>* endEarly = nullptr;
 };
 
 SoakFigures RunSoak(const SoakOptions& options);

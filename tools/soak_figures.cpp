@@ -2,8 +2,11 @@
 // and prints the figures: games, statistics against the game's record, presses judged, resident
 // size. Usage: soak_figures [--minutes M | --games N] [--disturb] [--seed S] [--every N]
 // (8 hours of simulated play by default; --every prints the figures so far every N games).
+// An interrupt (Control+C, SIGTERM) ends the run early, on a game's board, with its figures.
 
 #include <algorithm>
+#include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +14,12 @@
 #include "tools/SoakRun.h"
 
 namespace {
+
+std::atomic<bool> gEndEarly{false};
+
+void EndEarly(int /*signal*/) {
+    gEndEarly = true;
+}
 
 void Print(const SoakFigures& f) {
     std::printf("simulated %.2f h in %.1f s real\n", f.simulatedMs / 3.6e6,
@@ -55,6 +64,9 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    options.endEarly = &gEndEarly;
+    std::signal(SIGINT, EndEarly);
+    std::signal(SIGTERM, EndEarly);
     std::printf("%s run, seed %u\n", options.disturb ? "disturbed" : "quiet", options.seed);
     const SoakFigures f = RunSoak(options);
     std::printf("-- end:\n");
