@@ -55,4 +55,6 @@ class CTavrelBoard final : public Board {
     ScreenRecognizer screenRecognizer_;
     DigitReader digitReader_;
     BoardReader boardReader_;
+    // Looks at the score panel whose result could not be read yet. Guarded by movesLock.
+    int uncountedPanelLooks_ = 0;
 };

@@ -13,6 +13,9 @@ constexpr std::uint16_t kOverlayPictureId = 5056;
 // The game's own end-of-game screens write the result at one of these places.
 constexpr Point kResultPlaces[] = {{308, 230}, {308, 161}, {312, 240}};
 constexpr int kScorePanelReads = 3;
+// The panel's button waits this many looks for a result that cannot be read (its digits
+// covered, say) before it is pressed anyway: a real result of 0 is never counted.
+constexpr int kPanelLooksBeforePressUncounted = 4;
 
 constexpr int kShortDelayMs = 500;
 constexpr int kLongerDelayMs = 1000;
@@ -53,6 +56,7 @@ bool CTavrelBoard::CheckGameScreen(const CExtBitmap& capture) {
             return GameFinished(shown);
         case ScreenKind::PlayingBoard:
             resultCounted = false;
+            uncountedPanelLooks_ = 0;
             SetStatusText(LoadString(gameEnded || autoPlay == 0 ? IDS_MONITORING : IDS_PLAYING));
             boardVisible = true;
             gameActive = true;
@@ -118,9 +122,12 @@ bool CTavrelBoard::GameFinished(ScreenKind screenKind) {
         return true;
     }
     ResetBoard();
-    // The panel's button starts the next game. Nothing is clicked while the user holds the
+    // The panel's button starts the next game, once the result is counted: pressed earlier it
+    // would take an unread result away for good. Nothing is clicked while the user holds the
     // primary button.
-    if (screenKind == ScreenKind::ScorePanel && autoPlay != 0 && CanAct()) {
+    if (screenKind == ScreenKind::ScorePanel && autoPlay != 0 &&
+        (resultCounted || ++uncountedPanelLooks_ >= kPanelLooksBeforePressUncounted) && CanAct()) {
+        uncountedPanelLooks_ = 0;
         screen.CheckScorePanel(PanelClick::kYes);
     }
     gameEnded = false;

@@ -153,6 +153,53 @@ TEST_F(GameEndTest, AnEndScreenCoveredAndUncoveredCountsOneGame) {
     }
 }
 
+// In auto-play the score panel's button waits for the result: with the score's digits covered
+// for a few looks the game is still counted once they show, and a result that never shows holds
+// the game up only for a few looks.
+TEST_F(GameEndTest, TheScorePanelIsLeftOnlyOnceItsResultIsCounted) {
+    struct Case {
+        int coveredLooks;
+        bool counted;
+    };
+    const Case cases[] = {{0, true}, {2, true}, {1000, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.coveredLooks);
+        ShowScreen(Screen::ScorePanel);
+        const int result = game_.Results().back();
+        ASSERT_GT(result, 0);
+        const int games = board_.gamesPlayed;
+        board_.alwaysPlayAgain = 1;
+        board_.autoPlay = 1;
+        board_.playing = true;
+        // The 70 x 21 pixels of the score, left of and above the panel's mark.
+        const CursorPoint digits =
+            PageToScreen({practice::kGameInPage.x + practice::kReferenceCentre.x - 176,
+                          practice::kGameInPage.y + practice::kReferenceCentre.y - 146});
+        const WindowHandle cover = sim_.desktop.Add(std::make_unique<SimWindow>(
+            "Editor", "Notes", ScreenRect{digits.x - 2, digits.y - 2, digits.x + 72, digits.y + 23},
+            0xF0F0F0));
+        int looks = 0;
+        while (game_.CurrentScreen() == Screen::ScorePanel && looks < 10) {
+            if (looks == c.coveredLooks) {
+                sim_.desktop.Close(cover);
+            }
+            EXPECT_TRUE(Check());
+            ++looks;
+        }
+        if (c.coveredLooks < looks) {
+            EXPECT_EQ(looks, c.coveredLooks + 1);
+        } else {
+            sim_.desktop.Close(cover);
+            EXPECT_LE(looks, 4);
+        }
+        EXPECT_EQ(game_.CurrentScreen(), Screen::PlayAgain);
+        EXPECT_EQ(board_.gamesPlayed, games + (c.counted ? 1 : 0));
+        NextScreen();
+        ShowScreen(Screen::Board);
+        EXPECT_FALSE(Check());
+    }
+}
+
 // Seen only on the score panel, the result is read there; the next game's end adds to it.
 TEST_F(GameEndTest, TheScorePanelCountsAGameWhoseEndWasNotSeen) {
     ShowScreen(Screen::ScorePanel);
