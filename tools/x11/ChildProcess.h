@@ -28,6 +28,7 @@ class ChildProcess {
     // The next line the child wrote, without its line end; nothing when no whole line came
     // within `timeoutMs` or the child closed its output.
     std::optional<std::string> ReadLine(int timeoutMs);
+    pid_t pid() const { return pid_; }
     // Whether the child has not ended yet.
     bool Running();
     // Asks the child to end (SIGTERM), kills it when it has not ended within a second, and
