@@ -117,15 +117,24 @@ bool GameScreen::LocateGame() {
     }
 
     const InclusiveRect search = SearchRect();
+    const InclusiveRect siteStrip = SiteMarkerStrip();
+    // A pass that searches a part of the window takes only what it searches from the screen,
+    // and the whole window only once a mark shows there.
+    if (state.scanPhase != kTrackingPhase) {
+        if (!CaptureWindowParts(platform_, window_, {search, siteStrip})) {
+            return Fail();
+        }
+        if (!AnyMarkIn(search)) {
+            SearchSiteMarker(siteStrip);
+            return Fail();
+        }
+    }
     if (!CaptureWindow(platform_, window_)) {
         return Fail();
     }
 
-    const int width = state.gameRect.width();
+    SearchSiteMarker(siteStrip);
     SetMatchTolerance(kSearchTolerance);
-    state.siteMarkerFound =
-        FindTemplateLoose(window_, kSiteMarker, state.siteMarkerPosition,
-                          {width - 55, 70, width, 375}, kSiteMarkerMismatchPercent);
 
     Point found;
     if (FindTemplate(window_, kReferenceMark, found, search)) {
@@ -180,6 +189,28 @@ InclusiveRect GameScreen::SearchRect() const {
                     r.y + kTrackingHalfSide};
         }
     }
+}
+
+InclusiveRect GameScreen::SiteMarkerStrip() const {
+    const int width = Locator().gameRect.width();
+    return {width - 55, 70, width, 375};
+}
+
+void GameScreen::SearchSiteMarker(const InclusiveRect& strip) const {
+    LocatorState& state = Locator();
+    SetMatchTolerance(kSearchTolerance);
+    state.siteMarkerFound = FindTemplateLoose(window_, kSiteMarker, state.siteMarkerPosition, strip,
+                                              kSiteMarkerMismatchPercent);
+}
+
+bool GameScreen::AnyMarkIn(const InclusiveRect& area) const {
+    Point found;
+    SetMatchTolerance(kSearchTolerance);
+    if (FindTemplate(window_, kReferenceMark, found, area)) {
+        return true;
+    }
+    SetMatchTolerance(kPanelTolerance);
+    return FindPanelMark(area, found);
 }
 
 bool GameScreen::FindPanelMark(const InclusiveRect& area, Point& found) const {

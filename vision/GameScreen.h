@@ -44,6 +44,13 @@ class GameScreen {
     // Runs the browser steps that prepare the window before it is searched.
     void PrepareBrowser();
     InclusiveRect SearchRect() const;
+    // The right-hand strip of the window where the site's marker is searched.
+    InclusiveRect SiteMarkerStrip() const;
+    // Searches the site marker in the strip and keeps the outcome for the next pass.
+    void SearchSiteMarker(const InclusiveRect& strip) const;
+    // Whether the reference mark or a score panel mark shows in `area`, each at the tolerance
+    // of its search.
+    bool AnyMarkIn(const InclusiveRect& area) const;
     // The centre of the first score panel mark found in `area`, at the current tolerance.
     bool FindPanelMark(const InclusiveRect& area, Point& found) const;
     // Whether the dark strip and the orange stripe of the panel lie around its mark's centre.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -87,6 +88,49 @@ TEST_F(GameScreenTest, EachPartOfTheWindowIsSearchedInItsPass) {
         EXPECT_TRUE(screen_.LocateGame());
         EXPECT_EQ(Locator().scanPhase, 7);
     }
+}
+
+// The pixels that the locator takes from the screen.
+class CountingCapture : public ScreenCapture {
+  public:
+    explicit CountingCapture(ScreenCapture& inner) : inner_(inner) {}
+    bool Capture(const ScreenRect& rect, PixelBuffer& picture) override {
+        pixels += std::int64_t{rect.width()} * rect.height();
+        return inner_.Capture(rect, picture);
+    }
+    int BitsPerPixel() const override { return inner_.BitsPerPixel(); }
+    int ScreenWidth() const override { return inner_.ScreenWidth(); }
+    int ScreenHeight() const override { return inner_.ScreenHeight(); }
+
+    std::int64_t pixels = 0;
+
+  private:
+    ScreenCapture& inner_;
+};
+
+// While the game does not show, a pass takes from the screen only the part of the window it
+// searches and the site marker's strip; the pass that finds the game takes the whole window,
+// which the readings after it look at.
+TEST_F(GameScreenTest, APassThatFindsNothingTakesOnlyThePartItSearches) {
+    CountingCapture counting(sim_.platform.screen);
+    Platform platform{sim_.platform.windows, counting, sim_.platform.input, sim_.platform.clock};
+    GameScreen screen(platform);
+    constexpr std::int64_t kQuarter = 401 * 301;
+    constexpr std::int64_t kSiteMarkerStrip = 56 * 306;
+    for (int pass = 1; pass <= 6; ++pass) {
+        counting.pixels = 0;
+        EXPECT_FALSE(screen.LocateGame());
+        EXPECT_LE(counting.pixels, kQuarter + kSiteMarkerStrip) << "pass " << pass;
+    }
+
+    window_->Stamp(kReferenceMark, {600, 400});
+    window_->Dot(20, 580, 0x123456);
+    for (int pass = 1; pass <= 4; ++pass) {
+        counting.pixels = 0;
+        EXPECT_EQ(screen.LocateGame(), pass == 4);
+    }
+    EXPECT_GE(counting.pixels, 801 * 601);
+    EXPECT_EQ(Snapshot().at(20, 580), 0x123456u);
 }
 
 TEST_F(GameScreenTest, MovingTheWindowKeepsTheOriginAndResizingItLosesIt) {
