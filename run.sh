@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds Tavrelix and lets it play the practice game for real: the practice page in Chromium (or
 # the game's own window with --window), and tavrelix beside it playing whole games with "Always
-# play again" until the number asked for is reached. Prints each result and the game's record,
-# saves pictures of the desktop in build/run/, and ends everything it started. Runs on $DISPLAY
+# play again" until the number asked for is reached. Prints each result as the game and tavrelix
+# count it, and tavrelix's statistics next to the game's record, failing when they differ; saves
+# pictures of the desktop in build/run/, and ends everything it started. Runs on $DISPLAY
 # when there is one, otherwise on a private Xvfb with openbox.
 #   ./run.sh [--games N] [--window] [--keep] [--simulated]
 #     --games N     games to play (default 3)
@@ -125,7 +126,8 @@ else
 fi
 
 printf '[OPTIONS]\nAlwaysPlayAgain=1\nPlaySpeed=300\n' >"$scratch/Tavrel.ini"
-build/release/app/program/tavrelix --settings "$scratch/Tavrel.ini" >"$scratch/tavrelix.log" 2>&1 &
+build/release/app/program/tavrelix --settings "$scratch/Tavrel.ini" --report \
+    >"$scratch/tavrelix.out" 2>"$scratch/tavrelix.log" &
 tavrelix_pid=$!
 pids+=($tavrelix_pid)
 wait_for 30 xdotool search --onlyvisible --name '^Tavrelix$' || fail "tavrelix did not open its window."
@@ -138,6 +140,13 @@ xdotool mousemove --window "$window" 165 266 click 1
 echo "tavrelix plays $games games (seed $seed)."
 
 field() { sed -n "s/.*\"$1\":\(\[[^]]*\]\|[^,}]*\).*/\1/p"; }
+# What tavrelix --report wrote: its results in order, and its latest statistics.
+counted() { grep -E '^results? ' "$scratch/tavrelix.out" | sed 's/^result /1 /; s/^results //' || true; }
+figures() { grep '^statistics ' "$scratch/tavrelix.out" | tail -1 | cut -d' ' -f2- || true; }
+# The n-th result tavrelix counted, "?" when it counted several games at once or none yet.
+counted_result() {
+    counted | awk -v n="$1" '{ for (i = 0; i < $1; i++) { k++; if (k == n) print ($1 == 1 ? $2 : "?") } }'
+}
 reported=0
 end=$((SECONDS + 300))
 while :; do
@@ -148,28 +157,34 @@ while :; do
     done_games=$(echo "$json" | field games)
     done_games=${done_games:-0}
     results=$(echo "$json" | field results | tr -d '[]' | tr ',' ' ')
-    while [ "$reported" -lt "$done_games" ]; do
+    tavrelix_games=$(figures | sed -n 's/^Games: \([0-9]*\).*/\1/p')
+    tavrelix_games=${tavrelix_games:-0}
+    while [ "$reported" -lt "$done_games" ] && [ "$reported" -lt "$tavrelix_games" ] &&
+        [ "$reported" -lt "$games" ]; do
         reported=$((reported + 1))
-        echo "game $reported: $(echo "$results" | cut -d' ' -f"$reported")"
+        echo "game $reported: $(echo "$results" | cut -d' ' -f"$reported") in the game's record," \
+            "$(counted_result "$reported") counted by tavrelix"
     done
-    [ "$done_games" -lt "$games" ] || break
-    [ $SECONDS -lt $end ] || fail "only $done_games of $games games were played within 5 minutes."
+    [ "$reported" -lt "$games" ] || break
+    [ $SECONDS -lt $end ] ||
+        fail "only $done_games of $games games were played (tavrelix counted $tavrelix_games) within 5 minutes."
     sleep 1
 done
-# Tavrelix counts a game once it has read the score panel, whose button it then presses.
-presses_reach() { [ "$(record | field buttonPresses)" -ge "$1" ]; }
-wait_for 30 presses_reach $((2 * games - 1)) ||
-    echo "run.sh: tavrelix did not go on past the last game's score panel." >&2
 json=$(record)
+mine=$(figures)
 build/release/tools/x11/screenshot "$out/after.png"
-cp "$scratch/tavrelix.log" "$out/" 2>/dev/null || true
+cp "$scratch/tavrelix.log" "$scratch/tavrelix.out" "$out/" 2>/dev/null || true
+# The game's figures over the games tavrelix has counted.
+first=$(echo "$json" | field results | tr -d '[]' | tr ',' '\n' | head -n "$games")
+theirs="Games: $games  Tokens: $(echo "$first" | awk '{ s += $1 } END { print s + 0 }')  Best: $(echo "$first" | sort -n | tail -1)"
 echo
-echo "The game's record: $(echo "$json" | field games) games, best $(echo "$json" | field best)," \
-    "$(echo "$json" | field picks) picks ($(echo "$json" | field refusedPicks) refused)," \
+echo "The game's record: $theirs; $(echo "$json" | field picks) picks ($(echo "$json" | field refusedPicks) refused)," \
     "$(echo "$json" | field buttonPresses) button presses ($(echo "$json" | field missedPresses) missed)."
+echo "Tavrelix's statistics: $mine."
 echo "From a change of the picture to tavrelix's next click: median $(echo "$json" | field reactionMedianMs) ms," \
     "worst $(echo "$json" | field reactionWorstMs) ms, over $(echo "$json" | field reactions) clicks."
-echo "Tavrelix's own statistics are in its window: $out/after.png (and $out/before.png)."
+echo "Pictures of the desktop: $out/before.png and $out/after.png."
+[ "$mine" = "$theirs" ] || fail "tavrelix's statistics ($mine) differ from the game's record ($theirs)."
 if [ $keep -eq 1 ]; then
     read -r -p "Press Enter to close the windows. " _ || true
 fi

@@ -2,16 +2,36 @@
 // with plain requests, beside a memcpy of the same bytes as the floor. Then one full refresh of
 // the board and its parts (bench/BoardRefresh.h) over a practice page in a window that openbox
 // manages, as the program meets the game on a desktop. The benchmark starts its own X servers.
+//
+// After the benchmarks it prints the tracking refresh (a hint-mode tick while the game is
+// tracked) beside its floor (one bare shared-memory grab of the game rectangle, the board
+// reading, one pointer query and the move search), their ratio, the CPU time of this process
+// and of the X server per tick, the replies the tick waits for, and where the tick's time goes.
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <fstream>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "bench/BoardRefresh.h"
+#include "bench/TimedPlatform.h"
+#include "engine/BoardReader.h"
 #include "engine/CTavrelBoard.h"
+#include "imaging/CExtBitmap.h"
+#include "platform/x11/ImageCopy.h"
+#include "platform/x11/ReplyCounts.h"
+#include "platform/x11/SharedImage.h"
+#include "platform/x11/X11Connection.h"
+#include "platform/x11/X11InputDevice.h"
 #include "platform/x11/X11Platform.h"
 #include "tools/x11/TestWindow.h"
 #include "tools/x11/XvfbServer.h"
@@ -29,6 +49,7 @@ std::unique_ptr<X11Platform> plainRequests;
 std::unique_ptr<XvfbServer> gameServer;
 std::unique_ptr<TestWindow> gameWindow;
 std::unique_ptr<X11Platform> gamePlatform;
+std::unique_ptr<TimedPlatform> timedPlatform;
 std::unique_ptr<CTavrelBoard> board;
 
 constexpr int kLocatingPasses = 20;
@@ -137,12 +158,190 @@ bool StartGameDesktop() {
         return false;
     }
     ResetLocator();
-    board = std::make_unique<CTavrelBoard>(gamePlatform->platform());
+    timedPlatform = std::make_unique<TimedPlatform>(gamePlatform->platform());
+    board = std::make_unique<CTavrelBoard>(timedPlatform->platform());
     board->EnsureGameWindow();
     for (int pass = 0; pass < kLocatingPasses && !Locator().calibrated; ++pass) {
         board->screen.LocateGame();
     }
     return true;
+}
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kTickSamples = 2000;
+
+double Microseconds(Clock::duration duration) {
+    return std::chrono::duration<double, std::micro>(duration).count();
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+// CPU seconds of this process so far.
+double ClientCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// CPU seconds (user and system) of process `pid` so far, from /proc; 0 when unreadable.
+double ProcessCpuSeconds(pid_t pid) {
+    std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(file, line);
+    // The command name in parentheses may hold spaces; the fields after it are plain.
+    const std::size_t close = line.rfind(')');
+    if (close == std::string::npos) {
+        return 0.0;
+    }
+    std::istringstream fields(line.substr(close + 2));
+    std::string field;
+    unsigned long long user = 0;
+    unsigned long long system = 0;
+    // Fields 3 to 13 come before utime (14) and stime (15).
+    for (int i = 3; i <= 13 && fields >> field; ++i) {
+    }
+    fields >> user >> system;
+    return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+struct LoopFigures {
+    double medianUs = 0;
+    double meanUs = 0;
+    double clientCpuUs = 0;
+    double serverCpuUs = 0;
+    double capturesUs = 0;
+    double otherCallsUs = 0;
+};
+
+// Runs `step` kTickSamples times and measures it; false when a step fails.
+template <typename Step>
+bool Measure(Step step, LoopFigures* figures) {
+    std::vector<double> samples;
+    samples.reserve(kTickSamples);
+    const PlatformTime timeBefore = timedPlatform->time;
+    const double clientBefore = ClientCpuSeconds();
+    const double serverBefore = ProcessCpuSeconds(gameServer->serverPid());
+    const Clock::time_point start = Clock::now();
+    for (int i = 0; i < kTickSamples; ++i) {
+        const Clock::time_point before = Clock::now();
+        if (!step()) {
+            return false;
+        }
+        samples.push_back(Microseconds(Clock::now() - before));
+    }
+    const double samplesUs = kTickSamples;
+    figures->meanUs = Microseconds(Clock::now() - start) / samplesUs;
+    figures->medianUs = Median(samples);
+    figures->clientCpuUs = (ClientCpuSeconds() - clientBefore) * 1e6 / samplesUs;
+    figures->serverCpuUs =
+        (ProcessCpuSeconds(gameServer->serverPid()) - serverBefore) * 1e6 / samplesUs;
+    figures->capturesUs =
+        Microseconds(timedPlatform->time.captures - timeBefore.captures) / samplesUs;
+    figures->otherCallsUs =
+        Microseconds(timedPlatform->time.otherCalls - timeBefore.otherCalls) / samplesUs;
+    return true;
+}
+
+bool HintTick() {
+    board->playing = false;
+    return board->PlayBestMove(true) && board->boardVisible && !board->moves.empty();
+}
+
+void PrintTickTable() {
+    if (!HintTick() || !Locator().calibrated) {
+        std::fprintf(stderr, "x11_bench: the board does not track the game\n");
+        return;
+    }
+    const ReplyCounts before = CountedReplies();
+    HintTick();
+    const ReplyCounts replies = CountedReplies().Since(before);
+
+    LoopFigures tick;
+    LoopFigures locate;
+    LoopFigures read;
+    LoopFigures floor;
+    ScreenRect gameRect;
+    board->GetGameRect(&gameRect);
+
+    std::string error;
+    const std::unique_ptr<X11Connection> bare = X11Connection::Open(gameServer->display(), &error);
+    const std::unique_ptr<SharedImage> grab =
+        bare ? SharedImage::Create(
+                   *bare, static_cast<std::size_t>(gameRect.width()) * gameRect.height() * 4)
+             : nullptr;
+    if (!grab) {
+        std::fprintf(stderr, "x11_bench: no shared memory for the floor\n");
+        return;
+    }
+    const X11InputDevice pointer(*bare);
+    const ReadingTemplates templates;
+    const BoardReader reader(templates);
+    PixelBuffer picture(gameRect.width(), gameRect.height());
+    CExtBitmap capture;
+    BoardState state;
+    const auto floorStep = [&] {
+        const auto* image =
+            grab->Grab(gameRect.left, gameRect.top, gameRect.width(), gameRect.height());
+        if (image == nullptr) {
+            return false;
+        }
+        CopyImageInto(*image, 0, 0, picture);
+        capture.LoadPixels(picture);
+        if (board->CheckGameScreen(capture)) {
+            return false;
+        }
+        reader.ReadPlayingBoard(capture, &state);
+        benchmark::DoNotOptimize(pointer.CursorPosition());
+        int row = -1;
+        int col = -1;
+        return board->FindBestMove(&row, &col);
+    };
+    if (!Measure(HintTick, &tick) || !Measure([] { return board->screen.LocateGame(); }, &locate) ||
+        !Measure([&] { return board->ReadBoard(gameRect) && board->boardVisible; }, &read) ||
+        !Measure(floorStep, &floor)) {
+        std::fprintf(stderr, "x11_bench: a step of the tick table failed\n");
+        return;
+    }
+
+    std::printf("\nTracking refresh on Xvfb (%d ticks each, microseconds)\n", kTickSamples);
+    std::printf("%-34s %9s %9s %11s %11s\n", "", "median", "mean", "client CPU", "server CPU");
+    std::printf("%-34s %9.1f %9.1f %11.1f %11.1f\n", "tracking refresh (hint tick)", tick.medianUs,
+                tick.meanUs, tick.clientCpuUs, tick.serverCpuUs);
+    std::printf("%-34s %9.1f %9.1f %11.1f %11.1f\n", "floor (grab, read, pointer, search)",
+                floor.medianUs, floor.meanUs, floor.clientCpuUs, floor.serverCpuUs);
+    std::printf("%-34s %9.2f %9.2f %11.2f %11.2f\n", "ratio refresh / floor",
+                tick.medianUs / floor.medianUs, tick.meanUs / floor.meanUs,
+                tick.clientCpuUs / floor.clientCpuUs,
+                floor.serverCpuUs > 0 ? tick.serverCpuUs / floor.serverCpuUs : 0.0);
+
+    std::printf("\nReplies waited for in one tick: %llu (",
+                static_cast<unsigned long long>(replies.Total()));
+    const char* separator = "";
+    for (int kind = 0; kind < static_cast<int>(ReplyKind::kCount); ++kind) {
+        if (replies.byKind[kind] != 0) {
+            std::printf("%s%s %llu", separator, ReplyKindName(static_cast<ReplyKind>(kind)),
+                        static_cast<unsigned long long>(replies.byKind[kind]));
+            separator = ", ";
+        }
+    }
+    std::printf(")\n");
+
+    const double searches = locate.meanUs - locate.capturesUs - locate.otherCallsUs;
+    const double reading = read.meanUs - read.capturesUs - read.otherCallsUs;
+    const double rest = tick.meanUs - tick.otherCallsUs - tick.capturesUs - searches - reading;
+    const auto row = [&](const char* stage, double us) {
+        std::printf("%-52s %9.1f %6.1f %%\n", stage, us, 100.0 * us / tick.meanUs);
+    };
+    std::printf("\nWhere the tick's time goes (means, microseconds)\n");
+    row("server requests without pixels", tick.otherCallsUs);
+    row("searches of the locating pass (site marker, marks)", searches);
+    row("captures (request and conversion)", tick.capturesUs);
+    row("board reading", reading);
+    row("rest (screen tests, search, locks, strings)", rest);
 }
 
 }  // namespace
@@ -155,7 +354,9 @@ int main(int argc, char** argv) {
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    PrintTickTable();
     board.reset();
+    timedPlatform.reset();
     gamePlatform.reset();
     gameWindow.reset();
     gameServer.reset();

@@ -56,6 +56,11 @@ bool Board::RefreshBoard() {
     if (gameWindow == kNoWindow) {
         return false;
     }
+    readingAfterPass_ = gameWindow == screen.Window();
+    const struct AfterPassEnds {
+        bool& flag;
+        ~AfterPassEnds() { flag = false; }
+    } afterPassEnds{readingAfterPass_};
     ScreenRect gameRect;
     if (!GetGameRect(&gameRect)) {
         SetStatusText(LoadString(IDS_GAME_NOT_FOUND));

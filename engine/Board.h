@@ -133,6 +133,9 @@ class Board {
                              const std::function<void()>& press, std::uint32_t pauseAfterMs);
 
     Platform& platform_;
+    // Set while RefreshBoard reads right after a locating pass of the game window: the reading
+    // then takes the window's rectangle, the user's button and its pixels from that pass.
+    bool readingAfterPass_ = false;
 
   private:
     // Told by the worker when it ends; shared with it so that a worker left running can still

@@ -5,6 +5,7 @@
 #include "engine/MoveSearch.h"
 #include "res/StringTable.h"
 #include "vision/CaptureScreen.h"
+#include "vision/LocatorState.h"
 #include "vision/MouseInput.h"
 
 namespace {
@@ -30,7 +31,10 @@ bool SameHint(const Move& a, const Move& b) {
 
 }  // namespace
 
-CTavrelBoard::CTavrelBoard(Platform& platform) : Board(platform), boardReader_(readingTemplates_) {}
+CTavrelBoard::CTavrelBoard(Platform& platform) : Board(platform), boardReader_(readingTemplates_) {
+    screen.SetReadingArea({-kOriginInGame.x, -kOriginInGame.y, kGameWidth - kOriginInGame.x,
+                           kGameHeight - kOriginInGame.y});
+}
 
 CTavrelBoard::~CTavrelBoard() {
     StopWorker(false);
@@ -50,14 +54,18 @@ bool CTavrelBoard::ReadBoard(const ScreenRect& gameRect) {
         gameWindow = kNoWindow;
         return true;
     };
-    if (!CanAct()) {
+    // Right after a pass, the pass has just found the button up.
+    if (!readingAfterPass_ && !CanAct()) {
         SetStatusText(LoadString(IDS_WAITING));
         boardVisible = false;
         return true;
     }
-    CExtBitmap capture;
+    CExtBitmap& capture = capture_;
     int bitsPerPixel = 0;
-    const bool captured = CaptureScreen(platform_, gameRect, capture, bitsPerPixel);
+    const bool captured =
+        (readingAfterPass_ && CaptureScreenFromSnapshot(platform_, gameRect, Locator().gameRect,
+                                                        capture, bitsPerPixel)) ||
+        CaptureScreen(platform_, gameRect, capture, bitsPerPixel);
     colourDepth = bitsPerPixel;
     if (!captured) {
         return giveUp(IDS_WAITING);
@@ -81,7 +89,9 @@ bool CTavrelBoard::ReadBoard(const ScreenRect& gameRect) {
 }
 
 bool CTavrelBoard::GetGameRect(ScreenRect* rect) {
-    if (!platform_.windows.OuterRect(gameWindow, rect)) {
+    if (readingAfterPass_) {
+        *rect = Locator().gameRect;
+    } else if (!platform_.windows.OuterRect(gameWindow, rect)) {
         *rect = {};
         ForgetGameWindow();
         return false;

@@ -49,6 +49,8 @@ class CTavrelBoard final : public Board {
     // when the user holds the primary button.
     bool ClickMove(const Move& move);
 
+    // The reading's capture, whose memory serves the next one. Guarded by movesLock.
+    CExtBitmap capture_;
     ReadingTemplates readingTemplates_;
     ScreenRecognizer screenRecognizer_;
     DigitReader digitReader_;

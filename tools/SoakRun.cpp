@@ -34,10 +34,55 @@ long ResidentKb() {
     return 0;
 }
 
+// The window that shows the game now, if any, and the finished games of the windows closed
+// before it; with the desktop locked.
+class GameWindow {
+  public:
+    GameWindow(SimSystem& sim, std::uint32_t seed) : sim_(sim), seed_(seed) { Open(40, 30); }
+
+    SimBrowser* Browser() const { return browser_; }
+
+    // A new window of the game in front of the others, with a game session of its own.
+    void Open(int left, int top) {
+        browser_ = &SimBrowser::Open(sim_.desktop, {left, top, left + 856, top + 691},
+                                     seed_ * 1000 + opened_, 100);
+        sim_.desktop.SetForeground(browser_->Handle());
+        ++opened_;
+    }
+    void Close() {
+        const std::vector<int>& results = browser_->Game().Results();
+        closedResults_.insert(closedResults_.end(), results.begin(), results.end());
+        sim_.desktop.Close(browser_->Handle());
+        browser_ = nullptr;
+    }
+
+    // Every game's final score, of the closed windows and the open one.
+    std::vector<int> Results() const {
+        std::vector<int> results = closedResults_;
+        if (browser_ != nullptr) {
+            const std::vector<int>& open = browser_->Game().Results();
+            results.insert(results.end(), open.begin(), open.end());
+        }
+        return results;
+    }
+    int Reopened() const { return opened_ - 1; }
+
+  private:
+    SimSystem& sim_;
+    std::uint32_t seed_;
+    SimBrowser* browser_ = nullptr;
+    int opened_ = 0;
+    std::vector<int> closedResults_;
+};
+
+int FinishedGames(const std::vector<int>& results) {
+    return static_cast<int>(std::ranges::count_if(results, [](int r) { return r > 0; }));
+}
+
 // The simulated mouse as the run watches it: each press is judged with the desktop locked.
 class JudgedInput : public InputDevice {
   public:
-    JudgedInput(SimSystem& sim, SimBrowser& browser) : sim_(sim), browser_(browser) {}
+    JudgedInput(SimSystem& sim, const GameWindow& game) : sim_(sim), game_(game) {}
 
     void SendMouse(const MouseRecord& record) override {
         const std::lock_guard lock(sim_.mutex);
@@ -83,43 +128,51 @@ class JudgedInput : public InputDevice {
         const WindowHandle under =
             TopLevelAncestor(sim_.desktop, sim_.desktop.WindowAt(at.x, at.y));
         // The page shows the game alone, its screens' buttons included.
+        const SimBrowser* browser = game_.Browser();
         ScreenRect page;
-        const bool inGame = sim_.desktop.OuterRect(browser_.PageArea(), &page) &&
+        const bool inGame = browser != nullptr && under == browser->Handle() &&
+                            sim_.desktop.OuterRect(browser->PageArea(), &page) &&
                             at.x >= page.left && at.x < page.right && at.y >= page.top &&
                             at.y < page.bottom;
-        if (under != browser_.Handle() || !inGame) {
+        if (!inGame) {
             ++outside;
         }
     }
 
     SimSystem& sim_;
-    SimBrowser& browser_;
+    const GameWindow& game_;
 };
 
 // One random change of the game window or of the user's hold; with the desktop locked.
 class Disturber {
   public:
-    Disturber(SimSystem& sim, SimBrowser& browser, std::uint32_t seed)
-        : sim_(sim), browser_(browser), random_(seed) {}
+    Disturber(SimSystem& sim, GameWindow& game, std::uint32_t seed)
+        : sim_(sim), game_(game), random_(seed) {}
 
     void Step() {
         Undo();
-        switch (std::uniform_int_distribution<int>(0, 4)(random_)) {
+        SimBrowser& browser = *game_.Browser();
+        int change = std::uniform_int_distribution<int>(0, 5)(random_);
+        // A window closed in the middle of the game's own screens would take a finished game
+        // with it before the board could see its end; closed on the board, only a game in play
+        // is lost, which no record holds.
+        if (change == 5 && browser.Game().CurrentScreen() != practice::Screen::Board) {
+            change = 0;
+        }
+        switch (change) {
             case 0: {
-                const int left = std::uniform_int_distribution<int>(0, 300)(random_);
-                const int top = std::uniform_int_distribution<int>(0, 250)(random_);
-                sim_.desktop.MoveTo(browser_.Handle(), left, top);
+                sim_.desktop.MoveTo(browser.Handle(), RandomLeft(), RandomTop());
                 break;
             }
             case 1: {
                 const int width = std::uniform_int_distribution<int>(860, 960)(random_);
                 const int height = std::uniform_int_distribution<int>(700, 760)(random_);
-                sim_.desktop.ResizeKeepingPosition(browser_.Handle(), width, height);
+                sim_.desktop.ResizeKeepingPosition(browser.Handle(), width, height);
                 break;
             }
             case 2: {
                 ScreenRect outer;
-                sim_.desktop.OuterRect(browser_.Handle(), &outer);
+                sim_.desktop.OuterRect(browser.Handle(), &outer);
                 const int x = std::uniform_int_distribution<int>(outer.left, outer.right)(random_);
                 cover_ = sim_.desktop.Add(std::make_unique<SimWindow>(
                     "Editor", "Notes", ScreenRect{x, outer.top + 100, x + 400, outer.top + 500},
@@ -127,12 +180,15 @@ class Disturber {
                 break;
             }
             case 3:
-                browser_.SetMinimised(true);
+                browser.SetMinimised(true);
                 minimised_ = true;
                 break;
-            default:
+            case 4:
                 sim_.input.HoldPrimaryButton(true);
                 holding_ = true;
+                break;
+            default:
+                game_.Close();
                 break;
         }
         ++count;
@@ -149,9 +205,12 @@ class Disturber {
             sim_.desktop.Close(cover_);
             cover_ = kNoWindow;
         }
+        if (game_.Browser() == nullptr) {
+            game_.Open(RandomLeft(), RandomTop());
+        }
         if (minimised_) {
-            browser_.SetMinimised(false);
-            sim_.desktop.SetForeground(browser_.Handle());
+            game_.Browser()->SetMinimised(false);
+            sim_.desktop.SetForeground(game_.Browser()->Handle());
             minimised_ = false;
         }
         if (holding_) {
@@ -163,8 +222,11 @@ class Disturber {
     int count = 0;
 
   private:
+    int RandomLeft() { return std::uniform_int_distribution<int>(0, 300)(random_); }
+    int RandomTop() { return std::uniform_int_distribution<int>(0, 250)(random_); }
+
     SimSystem& sim_;
-    SimBrowser& browser_;
+    GameWindow& game_;
     std::mt19937 random_;
     WindowHandle cover_ = kNoWindow;
     bool minimised_ = false;
@@ -205,11 +267,9 @@ class DisturbingClock : public Clock {
 SoakFigures RunSoak(const SoakOptions& options) {
     ResetLocator();
     SimSystem sim;
-    SimBrowser& browser =
-        SimBrowser::Open(sim.desktop, {40, 30, 40 + 856, 30 + 691}, options.seed, 100);
-    sim.desktop.SetForeground(browser.Handle());
-    JudgedInput input(sim, browser);
-    Disturber disturber(sim, browser, options.seed);
+    GameWindow game(sim, options.seed);
+    JudgedInput input(sim, game);
+    Disturber disturber(sim, game, options.seed);
     DisturbingClock clock(sim, disturber, options.disturb);
     Platform platform{sim.platform.windows, sim.platform.screen, input, clock};
     SoakFigures figures;
@@ -220,18 +280,47 @@ SoakFigures RunSoak(const SoakOptions& options) {
         board.alwaysPlayAgain = 1;
         board.movePeriod = 500;
         const std::uint32_t startMs = sim.clock.TickCount();
+        int nextProgress = options.progressEveryGames;
         board.StartWorker();
         for (;;) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
             const auto lock = sim.Lock();
             const std::uint32_t now = sim.clock.TickCount();
-            if (figures.residentKbAtStart == 0 && !browser.Game().Results().empty()) {
+            const std::vector<int> results = game.Results();
+            const int finished = FinishedGames(results);
+            if (figures.residentKbAtStart == 0 && !results.empty()) {
                 figures.residentKbAtStart = ResidentKb();
             }
+            if (options.progress && finished >= nextProgress) {
+                nextProgress += options.progressEveryGames;
+                SoakFigures soFar = figures;
+                soFar.simulatedMs = now - startMs;
+                soFar.realMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                   std::chrono::steady_clock::now() - realStart)
+                                   .count();
+                soFar.gamesFinished = finished;
+                soFar.tokensRecorded = std::accumulate(results.begin(), results.end(), 0LL);
+                {
+                    const std::lock_guard boardLock(board.movesLock);
+                    soFar.gamesCounted = board.gamesPlayed;
+                    soFar.tokensCounted = board.tokensTotal;
+                }
+                soFar.presses = input.presses;
+                soFar.pressesOutsideTheGame = input.outside;
+                soFar.pressesWhileUserHolds = input.whileHeld;
+                soFar.disturbances = disturber.count;
+                soFar.windowsReopened = game.Reopened();
+                soFar.residentKbAtEnd = ResidentKb();
+                options.progress(soFar);
+            }
+            const bool done = options.games > 0 ? finished >= options.games
+                                                : now - startMs >= options.simulatedMs;
+            if (!done) {
+                continue;
+            }
             // A run ends on a game's board, when every finished game has been seen to its end.
-            if (now - startMs >= options.simulatedMs &&
-                browser.Game().CurrentScreen() == practice::Screen::Board) {
-                disturber.Undo();
+            disturber.Undo();
+            if (game.Browser()->Game().CurrentScreen() == practice::Screen::Board) {
                 break;
             }
         }
@@ -244,14 +333,14 @@ SoakFigures RunSoak(const SoakOptions& options) {
     figures.realMs = std::chrono::duration_cast<std::chrono::milliseconds>(
                          std::chrono::steady_clock::now() - realStart)
                          .count();
-    const std::vector<int>& results = browser.Game().Results();
-    figures.gamesFinished = static_cast<int>(
-        std::count_if(results.begin(), results.end(), [](int r) { return r > 0; }));
+    const std::vector<int> results = game.Results();
+    figures.gamesFinished = FinishedGames(results);
     figures.tokensRecorded = std::accumulate(results.begin(), results.end(), 0LL);
     figures.presses = input.presses;
     figures.pressesOutsideTheGame = input.outside;
     figures.pressesWhileUserHolds = input.whileHeld;
     figures.disturbances = disturber.count;
+    figures.windowsReopened = game.Reopened();
     figures.residentKbAtEnd = ResidentKb();
     ResetLocator();
     SetSnapshot({});

@@ -3,8 +3,8 @@
 # missing. Sourced by test.sh and run.sh.
 tavrelix_install_deps() {
     local wanted=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-                  libpng-dev clang-format libx11-dev libxtst-dev libxext-dev xvfb openbox
-                  x11-utils qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins trayer
+                  libpng-dev clang-format libx11-dev libxtst-dev libxext-dev libxrandr-dev xvfb
+                  openbox x11-utils qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins trayer
                   fonts-liberation fonts-dejavu-core clang libclang-rt-14-dev xdotool
                   dpkg-dev desktop-file-utils appstream libcpp-httplib-dev chromium curl)
     local missing=()

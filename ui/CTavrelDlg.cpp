@@ -7,6 +7,7 @@
 #include <QShortcut>
 #include <QThread>
 #include <QTimer>
+#include <mutex>
 
 #include "app/ControllerIds.h"
 #include "app/MenuLayout.h"
@@ -146,6 +147,29 @@ void CTavrelDlg::ApplyOptions(bool playStartupSound) {
     }
 }
 
+void CTavrelDlg::SetReport(StatisticsReport* report) {
+    report_ = report;
+    ReportStatistics();
+    if (report_ != nullptr) {
+        report_->NoteStatus(board_.StatusText());
+    }
+}
+
+void CTavrelDlg::FinishReport() {
+    if (report_ != nullptr) {
+        ReportStatistics();
+        report_->Final();
+    }
+}
+
+void CTavrelDlg::ReportStatistics() {
+    if (report_ == nullptr) {
+        return;
+    }
+    std::lock_guard lock(board_.movesLock);
+    report_->NoteStatistics(board_.gamesPlayed, board_.tokensTotal, board_.bestScore);
+}
+
 void CTavrelDlg::OnCommand(int id) {
     switch (id) {
         case kStartStopButton:
@@ -248,12 +272,19 @@ bool CTavrelDlg::TimerActive(int id) const {
 }
 
 void CTavrelDlg::SetLineText(int line, const std::string& text) {
-    OnUiThread(
-        [this, line, text] { CSkinDialog::SetLineText(line, QString::fromStdString(text), true); });
+    OnUiThread([this, line, text] {
+        CSkinDialog::SetLineText(line, QString::fromStdString(text), true);
+        if (line == 0 && report_ != nullptr) {
+            report_->NoteStatus(text);
+        }
+    });
 }
 
 void CTavrelDlg::RedrawBoardView() {
-    OnUiThread([this] { view_->update(); });
+    OnUiThread([this] {
+        view_->update();
+        ReportStatistics();
+    });
 }
 
 CBitmapBtn* CTavrelDlg::Button(int id) {
@@ -285,6 +316,10 @@ void CTavrelDlg::SetStartStopFace(const std::string& caption, const std::array<i
     OnUiThread([this, caption, pictures] {
         startButton.setText(QString::fromStdString(caption));
         startButton.SetBitmaps(pictures[0], pictures[1], pictures[2], pictures[3]);
+        if (report_ != nullptr) {
+            // The button offers to stop while auto-play runs.
+            report_->NoteAutoPlay(caption != "Start");
+        }
     });
 }
 

@@ -7,6 +7,7 @@
 #include "app/AutoPlayController.h"
 #include "app/ControllerHost.h"
 #include "app/RoomsMenu.h"
+#include "app/StatisticsReport.h"
 #include "engine/CTavrelBoard.h"
 #include "settings/CConfig.h"
 #include "settings/ProgramOptions.h"
@@ -37,6 +38,10 @@ class CTavrelDlg : public CSkinDialog, public ControllerHost {
     void OnInitDialog();
     // Puts the settings into effect; after the options dialog without the startup sound.
     void ApplyOptions(bool playStartupSound);
+    // From now on the statistics and the status line are also written to `report`, which must
+    // outlive the window; FinishReport writes the last figures as the program ends.
+    void SetReport(StatisticsReport* report);
+    void FinishReport();
 
     // A command of a button or menu item, by id.
     void OnCommand(int id);
@@ -71,6 +76,7 @@ class CTavrelDlg : public CSkinDialog, public ControllerHost {
     void BuildMenus();
     // Runs `call` on the user-interface thread: at once there, queued from any other thread.
     void OnUiThread(std::function<void()> call);
+    void ReportStatistics();
 
     Platform& platform_;
     CConfig config_;
@@ -85,4 +91,5 @@ class CTavrelDlg : public CSkinDialog, public ControllerHost {
     BoardView* view_;
     std::map<int, QTimer*> timers_;
     bool busy_ = false;
+    StatisticsReport* report_ = nullptr;
 };

@@ -10,3 +10,9 @@
 // screen cannot be read.
 bool CaptureScreen(Platform& platform, const ScreenRect& rect, CExtBitmap& bitmap,
                    int& bitsPerPixel);
+
+// The same picture as CaptureScreen, cut from the snapshot (vision/Snapshot.h) of a window whose
+// outer rectangle was `outer` when it was taken, reusing the memory `bitmap` holds. False when
+// the snapshot does not hold every pixel of it.
+bool CaptureScreenFromSnapshot(Platform& platform, const ScreenRect& rect, const ScreenRect& outer,
+                               CExtBitmap& bitmap, int& bitsPerPixel);

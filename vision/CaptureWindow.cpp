@@ -5,70 +5,51 @@
 
 #include "vision/Snapshot.h"
 
-namespace {
-
-// The part of the screen that the window's snapshot shows: the window's outer rectangle with
-// both corners included, cut at the screen's right and bottom edges. The picture holds window
-// coordinates from (0, 0) on and never more than the screen's size: what lies right of or below
-// the screen is left out before anything is allocated. False when nothing of it shows.
-bool ShownRect(Platform& platform, WindowHandle window, ScreenRect* shown) {
+bool CaptureWindow(Platform& platform, WindowHandle window) {
+    // The old picture's memory is reused when the window kept its size.
+    PixelBuffer picture = TakeSnapshot();
     ScreenRect outer;
     if (!platform.windows.OuterRect(window, &outer)) {
         return false;
     }
+    const ScreenRect area = WholeWindowArea(platform, outer);
+    if (area.width() <= 0 || area.height() <= 0) {
+        return false;
+    }
+    const ScreenRect shown{outer.left, outer.top, outer.left + area.width(),
+                           outer.top + area.height()};
+    if (!platform.screen.Capture(shown, picture)) {
+        return false;
+    }
+    SetSnapshot(std::move(picture));
+    return true;
+}
+
+ScreenRect WholeWindowArea(const Platform& platform, const ScreenRect& outer) {
+    // The picture holds window coordinates from (0, 0) on and never more than the screen's size:
+    // what lies right of or below the screen is left out before anything is allocated.
     const int width = std::min({outer.width() + 1, platform.screen.ScreenWidth() - outer.left,
                                 platform.screen.ScreenWidth()});
     const int height = std::min({outer.height() + 1, platform.screen.ScreenHeight() - outer.top,
                                  platform.screen.ScreenHeight()});
-    if (width <= 0 || height <= 0) {
-        return false;
-    }
-    *shown = {outer.left, outer.top, outer.left + width, outer.top + height};
-    return true;
+    return {0, 0, std::max(width, 0), std::max(height, 0)};
 }
 
-// Where parts are captured before they are copied into the snapshot; kept for its memory, and
-// used only by the locating pass, which never runs on two threads at once.
-PixelBuffer partPicture;
-
-}  // namespace
-
-bool CaptureWindow(Platform& platform, WindowHandle window) {
-    // The old picture's memory is reused when the window kept its size.
+bool CaptureWindowPart(Platform& platform, WindowHandle window, const ScreenRect& outer,
+                       const ScreenRect& part) {
     PixelBuffer picture = TakeSnapshot();
-    ScreenRect shown;
-    if (!ShownRect(platform, window, &shown) || !platform.screen.Capture(shown, picture)) {
+    const ScreenRect whole = WholeWindowArea(platform, outer);
+    const ScreenRect held{std::max(part.left, whole.left), std::max(part.top, whole.top),
+                          std::min(part.right, whole.right), std::min(part.bottom, whole.bottom)};
+    if (held.width() <= 0 || held.height() <= 0) {
         return false;
     }
-    SetSnapshot(std::move(picture));
-    return true;
-}
-
-bool CaptureWindowParts(Platform& platform, WindowHandle window,
-                        std::initializer_list<InclusiveRect> parts) {
-    PixelBuffer picture = TakeSnapshot();
-    ScreenRect shown;
-    if (!ShownRect(platform, window, &shown)) {
+    const ScreenRect shown{outer.left + held.left, outer.top + held.top, outer.left + held.right,
+                           outer.top + held.bottom};
+    if (!platform.screen.Capture(shown, picture)) {
         return false;
     }
-    if (picture.width != shown.width() || picture.height != shown.height() ||
-        !picture.consistent()) {
-        picture = PixelBuffer(shown.width(), shown.height());
-    }
-    for (const InclusiveRect& part : parts) {
-        const ScreenRect inside{std::max(part.left, 0), std::max(part.top, 0),
-                                std::min(part.right, picture.width - 1) + 1,
-                                std::min(part.bottom, picture.height - 1) + 1};
-        if (inside.width() <= 0 || inside.height() <= 0) {
-            continue;
-        }
-        const ScreenRect onScreen{shown.left + inside.left, shown.top + inside.top,
-                                  shown.left + inside.right, shown.top + inside.bottom};
-        if (!platform.screen.Capture(onScreen, partPicture)) {
-            return false;
-        }
-        Paste(picture, partPicture, inside.left, inside.top);
-    }
-    SetSnapshot(std::move(picture));
+    SetPartialSnapshot(std::move(picture), held, whole,
+                       [&platform, window] { return CaptureWindow(platform, window); });
     return true;
 }

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <initializer_list>
-
 #include "platform/Platform.h"
+#include "platform/ScreenRect.h"
 #include "platform/WindowHandle.h"
-#include "vision/InclusiveRect.h"
 
 // Replaces the snapshot (vision/Snapshot.h) with the screen under the window's outer
 // rectangle, taken with both corners included: one column and one row more than the window,
@@ -12,8 +10,12 @@
 // False, leaving the snapshot empty, when the window is gone or the screen cannot be read.
 bool CaptureWindow(Platform& platform, WindowHandle window);
 
-// As CaptureWindow, but only `parts` of the window (window coordinates, corners included) are
-// taken from the screen; the snapshot keeps the window's size and what it held elsewhere, so a
-// pass that looks at a few parts of a large window copies no more than those.
-bool CaptureWindowParts(Platform& platform, WindowHandle window,
-                        std::initializer_list<InclusiveRect> parts);
+// What CaptureWindow holds of a window with outer rectangle `outer`, in window coordinates.
+ScreenRect WholeWindowArea(const Platform& platform, const ScreenRect& outer);
+
+// Replaces the snapshot with `part` (window coordinates) of what CaptureWindow would hold, the
+// window's outer rectangle being `outer`; a reader that needs more has the whole window
+// captured then (vision/Snapshot.h). False, leaving the snapshot empty, when the screen cannot
+// be read or nothing of `part` is in the window's capture.
+bool CaptureWindowPart(Platform& platform, WindowHandle window, const ScreenRect& outer,
+                       const ScreenRect& part);

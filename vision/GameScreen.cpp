@@ -1,5 +1,7 @@
 #include "vision/GameScreen.h"
 
+#include <algorithm>
+
 #include "vision/BrowserSteps.h"
 #include "vision/CaptureWindow.h"
 #include "vision/ImageAnalysis.h"
@@ -23,6 +25,8 @@ constexpr std::uint32_t kZoomResetDelayMs = 3000;
 constexpr int kTrackingHalfSide = 25;
 constexpr int kStripHalfWidth = 30;
 constexpr int kTrackingPhase = 7;
+// Where the score panel's mark is looked for, around the origin.
+constexpr InclusiveRect kPanelSearch{-69, -24, 142, 69};
 
 constexpr std::uint32_t kDarkGrey = 0x212121;
 constexpr std::uint32_t kBlack = 0x000000;
@@ -31,6 +35,15 @@ constexpr int kDarkTolerance = 5;
 constexpr int kDarkPixels = 50;
 constexpr int kOrangeTolerance = 35;
 constexpr int kOrangePixels = 10;
+
+// The same pixels as a rectangle with its right and bottom edges excluded.
+ScreenRect Exclusive(const InclusiveRect& rect) {
+    return {rect.left, rect.top, rect.right + 1, rect.bottom + 1};
+}
+
+bool Overlap(const ScreenRect& a, const ScreenRect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
 
 bool IsOrigin(Point p) {
     return p.x == 0 && p.y == 0;
@@ -117,23 +130,32 @@ bool GameScreen::LocateGame() {
     }
 
     const InclusiveRect search = SearchRect();
-    const InclusiveRect siteStrip = SiteMarkerStrip();
-    // A pass that searches a part of the window takes only what it searches from the screen,
-    // and the whole window only once a mark shows there.
-    if (state.scanPhase != kTrackingPhase) {
-        if (!CaptureWindowParts(platform_, window_, {search, siteStrip})) {
+    const bool tracking = state.scanPhase == kTrackingPhase;
+    if (tracking) {
+        if (!CaptureWindowPart(platform_, window_, outer, TrackingCaptureArea())) {
             return Fail();
         }
-        if (!AnyMarkIn(search)) {
-            SearchSiteMarker(siteStrip);
+    } else {
+        // A searching pass takes from the screen only the site marker's strip and then the part
+        // of the window it searches; the whole window follows once a reader needs more of it.
+        // The marker only matters to the page fitting, which follows a change of the window's
+        // size; such a change ends the tracking, so tracking passes keep what the last search
+        // found.
+        const InclusiveRect strip = SiteMarkerStrip();
+        if (Overlap(Exclusive(strip), WholeWindowArea(platform_, outer))) {
+            if (!CaptureWindowPart(platform_, window_, outer, Exclusive(strip))) {
+                return Fail();
+            }
+            SearchSiteMarker(strip);
+        } else {
+            // Off the screen: nothing of the window's capture lies there.
+            state.siteMarkerFound = false;
+        }
+        if (!CaptureWindowPart(platform_, window_, outer, Exclusive(search))) {
             return Fail();
         }
-    }
-    if (!CaptureWindow(platform_, window_)) {
-        return Fail();
     }
 
-    SearchSiteMarker(siteStrip);
     SetMatchTolerance(kSearchTolerance);
 
     Point found;
@@ -203,14 +225,23 @@ void GameScreen::SearchSiteMarker(const InclusiveRect& strip) const {
                                               kSiteMarkerMismatchPercent);
 }
 
-bool GameScreen::AnyMarkIn(const InclusiveRect& area) const {
-    Point found;
-    SetMatchTolerance(kSearchTolerance);
-    if (FindTemplate(window_, kReferenceMark, found, area)) {
-        return true;
+ScreenRect GameScreen::TrackingCaptureArea() const {
+    // What a tracking pass and the reading after it look at, for an origin anywhere in the
+    // square searched around the last position: that square, the score panel's mark search
+    // and the reading's area.
+    const int m = kTrackingHalfSide;
+    ScreenRect area{-m, -m, m + 1, m + 1};
+    const ScreenRect aroundOrigin[] = {
+        {kPanelSearch.left, kPanelSearch.top, kPanelSearch.right + 1, kPanelSearch.bottom + 1},
+        readingArea_};
+    for (const ScreenRect& part : aroundOrigin) {
+        if (part.width() > 0 && part.height() > 0) {
+            area = {std::min(area.left, part.left - m), std::min(area.top, part.top - m),
+                    std::max(area.right, part.right + m), std::max(area.bottom, part.bottom + m)};
+        }
     }
-    SetMatchTolerance(kPanelTolerance);
-    return FindPanelMark(area, found);
+    const Point r = Locator().referencePosition;
+    return {r.x + area.left, r.y + area.top, r.x + area.right, r.y + area.bottom};
 }
 
 bool GameScreen::FindPanelMark(const InclusiveRect& area, Point& found) const {
@@ -244,8 +275,10 @@ char GameScreen::CheckScorePanel(PanelClick click) {
     const Point o = origin_;
     SetMatchTolerance(kPanelTolerance);
     Point p;
-    const bool shown =
-        FindPanelMark({o.x - 69, o.y - 24, o.x + 142, o.y + 69}, p) && PanelColoursShow(p);
+    const bool shown = FindPanelMark({o.x + kPanelSearch.left, o.y + kPanelSearch.top,
+                                      o.x + kPanelSearch.right, o.y + kPanelSearch.bottom},
+                                     p) &&
+                       PanelColoursShow(p);
     SetMatchTolerance(0);
     if (!shown) {
         return '.';

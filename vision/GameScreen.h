@@ -5,6 +5,7 @@
 
 #include "platform/Platform.h"
 #include "platform/Point.h"
+#include "platform/ScreenRect.h"
 #include "platform/WindowHandle.h"
 #include "vision/InclusiveRect.h"
 #include "vision/MouseInput.h"
@@ -40,17 +41,20 @@ class GameScreen {
 
     WindowHandle Window() const { return window_; }
 
+    // The area around the origin (window coordinates relative to it) that the reading after a
+    // pass looks at; tracking passes capture it with the square they search.
+    void SetReadingArea(const ScreenRect& aroundOrigin) { readingArea_ = aroundOrigin; }
+
   private:
     // Runs the browser steps that prepare the window before it is searched.
     void PrepareBrowser();
     InclusiveRect SearchRect() const;
+    // The part of the window a tracking pass captures, in window coordinates.
+    ScreenRect TrackingCaptureArea() const;
     // The right-hand strip of the window where the site's marker is searched.
     InclusiveRect SiteMarkerStrip() const;
     // Searches the site marker in the strip and keeps the outcome for the next pass.
     void SearchSiteMarker(const InclusiveRect& strip) const;
-    // Whether the reference mark or a score panel mark shows in `area`, each at the tolerance
-    // of its search.
-    bool AnyMarkIn(const InclusiveRect& area) const;
     // The centre of the first score panel mark found in `area`, at the current tolerance.
     bool FindPanelMark(const InclusiveRect& area, Point& found) const;
     // Whether the dark strip and the orange stripe of the panel lie around its mark's centre.
@@ -62,4 +66,5 @@ class GameScreen {
     TextRecog recogniser_;
     Point origin_;
     PressGate pressGate_;
+    ScreenRect readingArea_;
 };

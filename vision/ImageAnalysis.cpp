@@ -7,21 +7,16 @@
 #include "vision/ColourTolerance.h"
 #include "vision/Snapshot.h"
 
-namespace {
-
-// No screen is this wide or tall; a larger area is a caller's mistake and would only waste
-// memory.
-constexpr std::int64_t kMaxSide = 16384;
-
-}  // namespace
-
 PixelBuffer CropRegion(WindowHandle /*source*/, const InclusiveRect& area) {
     const std::int64_t width = std::int64_t{area.right} - area.left + 1;
     const std::int64_t height = std::int64_t{area.bottom} - area.top + 1;
-    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
+    if (width <= 0 || height <= 0 || width > kMaxAreaSide || height > kMaxAreaSide) {
         return {};
     }
-    return Crop(Snapshot(), area.left, area.top, static_cast<int>(width), static_cast<int>(height));
+    EnsureSnapshotHolds({area.left, area.top, area.right + 1, area.bottom + 1});
+    const Point origin = SnapshotOrigin();
+    return Crop(Snapshot(), area.left - origin.x, area.top - origin.y, static_cast<int>(width),
+                static_cast<int>(height));
 }
 
 PixelBuffer LoadBitmapResource(std::uint16_t resourceId) {

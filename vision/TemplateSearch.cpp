@@ -22,14 +22,22 @@ struct Region {
     const std::uint32_t* Row(int y) const { return RowFromTop(*picture, top + y) + left; }
 };
 
-// The area of the snapshot, read in place when it lies inside the snapshot; otherwise a copy
-// with black outside, kept in `copy`. Empty (width 0) for an area that CropRegion refuses.
+// The area of the snapshot, read in place when the snapshot holds all of it; otherwise a copy
+// with black outside the window, kept in `copy`. Empty (width 0) for an area that CropRegion
+// refuses.
 Region AreaOfSnapshot(const InclusiveRect& area, PixelBuffer& copy) {
-    const PixelBuffer& snapshot = Snapshot();
-    if (area.left >= 0 && area.top >= 0 && area.left <= area.right && area.top <= area.bottom &&
-        area.right < snapshot.width && area.bottom < snapshot.height) {
-        return {&snapshot, area.left, area.top, area.right - area.left + 1,
-                area.bottom - area.top + 1};
+    const std::int64_t width = std::int64_t{area.right} - area.left + 1;
+    const std::int64_t height = std::int64_t{area.bottom} - area.top + 1;
+    if (width > 0 && height > 0 && width <= kMaxAreaSide && height <= kMaxAreaSide) {
+        EnsureSnapshotHolds({area.left, area.top, area.right + 1, area.bottom + 1});
+        const PixelBuffer& snapshot = Snapshot();
+        const Point origin = SnapshotOrigin();
+        const int left = area.left - origin.x;
+        const int top = area.top - origin.y;
+        if (left >= 0 && top >= 0 && left + width <= snapshot.width &&
+            top + height <= snapshot.height) {
+            return {&snapshot, left, top, static_cast<int>(width), static_cast<int>(height)};
+        }
     }
     copy = CropRegion(kNoWindow, area);
     return {&copy, 0, 0, copy.width, copy.height};

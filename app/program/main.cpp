@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/StatisticsReport.h"
 #include "platform/x11/X11Platform.h"
 #include "platform/x11/X11Threads.h"
 #include "res/BitmapPictures.h"
@@ -18,12 +19,17 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: tavrelix [--settings FILE]\n"
+    "Usage: tavrelix [--settings FILE] [--report]\n"
     "Shows the best move of the tile game in the browser window next to it, and plays it on\n"
     "request. Runs on an X11 display (under Wayland, through XWayland).\n"
     "\n"
     "  --settings FILE  keep the settings in FILE instead of Tavrel.ini in its usual place,\n"
     "                   and keep the debug log and the bitmaps/ folder beside it\n"
+    "  --report         write on standard output, one line each: \"result N\" for every\n"
+    "                   result counted, \"statistics Games: G  Tokens: T  Best: B\" when the\n"
+    "                   figures change, \"status TEXT\" when the status line changes,\n"
+    "                   \"autoplay on\" and \"autoplay off\" as auto-play starts and ends, and\n"
+    "                   \"final Games: G  Tokens: T  Best: B\" as the program ends\n"
     "  --help           show this text and exit\n"
     "  --version        show the version and exit\n";
 
@@ -54,6 +60,7 @@ int main(int argc, char* argv[]) {
     }
 
     std::string settingsPath;
+    bool report = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--help" || argument == "-h") {
@@ -67,6 +74,10 @@ int main(int argc, char* argv[]) {
         if (argument == "--settings" && i + 1 < argc) {
             settingsPath = argv[++i];
             KeepFilesBeside(settingsPath);
+            continue;
+        }
+        if (argument == "--report") {
+            report = true;
             continue;
         }
         std::fprintf(stderr, "tavrelix: unknown argument \"%s\"\n", argv[i]);
@@ -96,7 +107,13 @@ int main(int argc, char* argv[]) {
     WaveSoundPlayer sound(&app);
     CTavrelDlg dialog(x11->platform(), settingsPath.empty() ? CConfig() : CConfig(settingsPath),
                       sound);
+    StatisticsReport statistics(stdout);
     dialog.show();
     dialog.OnInitDialog();
-    return QApplication::exec();
+    if (report) {
+        dialog.SetReport(&statistics);
+    }
+    const int exitCode = QApplication::exec();
+    dialog.FinishReport();
+    return exitCode;
 }

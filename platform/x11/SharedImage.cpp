@@ -8,6 +8,7 @@
 
 #include <cassert>
 
+#include "platform/x11/ReplyRequests.h"
 #include "platform/x11/XErrorTrap.h"
 
 struct SharedImage::Segment {
@@ -17,7 +18,7 @@ struct SharedImage::Segment {
             XErrorTrap trap(display);
             XShmDetach(display, &info);
             // The server must let go before the memory goes.
-            XSync(display, False);
+            xreply::Sync(display);
         }
         if (info.shmaddr != nullptr) {
             shmdt(info.shmaddr);
@@ -89,7 +90,7 @@ const _XImage* SharedImage::Grab(int x, int y, int width, int height) {
         }
     }
     XErrorTrap trap(display);
-    if (!XShmGetImage(display, connection_.root(), header_.get(), x, y, AllPlanes) ||
+    if (!xreply::ShmGetImage(display, connection_.root(), header_.get(), x, y) ||
         !trap.Succeeded()) {
         return nullptr;
     }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "platform/x11/ReplyRequests.h"
 #include "platform/x11/X11Resources.h"
 
 bool WindowProperty::Contains(unsigned long item) const {
@@ -19,9 +20,8 @@ bool ReadWindowProperty(_XDisplay* display, unsigned long window, unsigned long 
     unsigned long count = 0;
     unsigned long bytesAfter = 0;
     unsigned char* raw = nullptr;
-    const int status =
-        XGetWindowProperty(display, window, property, 0, LONG_MAX / 4, False, AnyPropertyType,
-                           &type, &format, &count, &bytesAfter, &raw);
+    const int status = xreply::GetWindowProperty(display, window, property, 0, LONG_MAX / 4, &type,
+                                                 &format, &count, &bytesAfter, &raw);
     XMemory<unsigned char> data(raw);
     if (status != Success) {
         return false;

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/x11/ReplyRequests.h"
+
 namespace {
 
 // The order of the names matches the fields filled from them in InternAtoms below.
@@ -91,10 +93,19 @@ std::unique_ptr<X11Connection> X11Connection::Open(const std::string& displayNam
     int minor = 0;
     connection->hasXTest_ = XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor);
     connection->hasSharedMemory_ = XShmQueryExtension(display);
+    // A change of the screen's size reaches the root window as a ConfigureNotify.
+    XSelectInput(display, connection->root_, StructureNotifyMask);
     return connection;
 }
 
 void X11Connection::RootSize(int* width, int* height) const {
+    ProcessEvents();
+    std::lock_guard lock(eventMutex_);
+    if (rootSizeKnown_) {
+        *width = rootWidth_;
+        *height = rootHeight_;
+        return;
+    }
     Window root = 0;
     int x = 0;
     int y = 0;
@@ -102,12 +113,56 @@ void X11Connection::RootSize(int* width, int* height) const {
     unsigned rootHeight = 0;
     unsigned border = 0;
     unsigned depth = 0;
-    if (XGetGeometry(display(), root_, &root, &x, &y, &rootWidth, &rootHeight, &border, &depth) !=
-        0) {
-        *width = static_cast<int>(rootWidth);
-        *height = static_cast<int>(rootHeight);
+    if (xreply::GetGeometry(display(), root_, &root, &x, &y, &rootWidth, &rootHeight, &border,
+                            &depth) != 0) {
+        rootSizeKnown_ = true;
+        rootWidth_ = static_cast<int>(rootWidth);
+        rootHeight_ = static_cast<int>(rootHeight);
+        *width = rootWidth_;
+        *height = rootHeight_;
         return;
     }
     *width = DisplayWidth(display(), screen_);
     *height = DisplayHeight(display(), screen_);
+}
+
+unsigned X11Connection::LogicalButton(unsigned physical) const {
+    ProcessEvents();
+    std::lock_guard lock(eventMutex_);
+    if (!pointerMapKnown_) {
+        pointerMapSize_ = xreply::GetPointerMapping(display(), pointerMap_, sizeof pointerMap_);
+        pointerMapKnown_ = true;
+    }
+    return physical >= 1 && physical <= static_cast<unsigned>(pointerMapSize_)
+               ? pointerMap_[physical - 1]
+               : physical;
+}
+
+void X11Connection::ProcessEvents() const {
+    Display* display = this->display();
+    std::lock_guard lock(eventMutex_);
+    // XPending reads what has arrived and never waits for the server.
+    while (XPending(display) > 0) {
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type == MappingNotify) {
+            if (event.xmapping.request == MappingPointer) {
+                pointerMapKnown_ = false;
+            } else {
+                XRefreshKeyboardMapping(&event.xmapping);
+            }
+            continue;
+        }
+        if (event.type == ConfigureNotify && event.xconfigure.window == root_) {
+            rootSizeKnown_ = false;
+        }
+        if (windowEvents_) {
+            windowEvents_(event);
+        }
+    }
+}
+
+void X11Connection::SetWindowEventHandler(std::function<void(const _XEvent&)> handler) {
+    std::lock_guard lock(eventMutex_);
+    windowEvents_ = std::move(handler);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "platform/x11/X11Resources.h"
@@ -24,8 +26,17 @@ struct X11Atoms {
     unsigned long shellTypes[8] = {};
 };
 
+union _XEvent;
+
 // One connection to the X server, shared by the X11 platform classes: the display, its default
 // screen's root window and size, the interned atoms and the extensions found.
+//
+// What rarely changes is kept rather than asked for again: the root window's size and the
+// pointer's button mapping are read once and again only after the server's notification that
+// they changed (a ConfigureNotify of the root window, a MappingNotify). The notifications are
+// read from the connection's queue without a round trip; as the server sends a client its
+// events and replies in order, a notification that came before a reply is always read before
+// the kept facts are used after that reply.
 class X11Connection {
   public:
     // Opens `displayName`, or $DISPLAY when it is empty. Null, with the reason in `error`, when
@@ -38,10 +49,20 @@ class X11Connection {
     const X11Atoms& atoms() const { return atoms_; }
     bool hasXTest() const { return hasXTest_; }
     bool hasSharedMemory() const { return hasSharedMemory_; }
-    // The root window's size now, read from the server each time so that a change of the
-    // screen's size (a monitor plugged in or out, a new resolution) is followed; the size the
-    // display was opened with when the request fails. [XGetGeometry]
+    // The root window's size, followed through a change of the screen's size (a monitor
+    // plugged in or out, a new resolution); the size the display was opened with when the
+    // request fails. [XGetGeometry, once and after each ConfigureNotify of the root]
     void RootSize(int* width, int* height) const;
+    // The logical button that physical button `physical` (1-based) produces under the
+    // pointer's mapping. [XGetPointerMapping, once and after each pointer MappingNotify]
+    unsigned LogicalButton(unsigned physical) const;
+
+    // Reads the events that have arrived, without waiting: the notifications above are taken
+    // here and every other event goes to the handler set below.
+    void ProcessEvents() const;
+    // Receives the events of windows that a platform class selected. It runs with the
+    // connection's event lock held and must not call back into the connection.
+    void SetWindowEventHandler(std::function<void(const _XEvent&)> handler);
     // The name the display was opened with, for messages.
     const std::string& name() const { return name_; }
 
@@ -55,4 +76,14 @@ class X11Connection {
     X11Atoms atoms_;
     bool hasXTest_ = false;
     bool hasSharedMemory_ = false;
+
+    // Guards what follows, which callers on any thread may refresh.
+    mutable std::mutex eventMutex_;
+    std::function<void(const _XEvent&)> windowEvents_;
+    mutable bool rootSizeKnown_ = false;
+    mutable int rootWidth_ = 0;
+    mutable int rootHeight_ = 0;
+    mutable bool pointerMapKnown_ = false;
+    mutable int pointerMapSize_ = 0;
+    mutable unsigned char pointerMap_[256] = {};
 };

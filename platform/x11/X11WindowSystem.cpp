@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <deque>
 
+#include "platform/x11/ReplyRequests.h"
 #include "platform/x11/WindowProperty.h"
 #include "platform/x11/X11Resources.h"
 #include "platform/x11/XErrorTrap.h"
@@ -23,7 +24,8 @@ bool ChildrenFrontToBack(Display* display, Window window, std::vector<Window>* c
     Window parentReturn = 0;
     Window* raw = nullptr;
     unsigned int count = 0;
-    const Status status = XQueryTree(display, window, &rootReturn, &parentReturn, &raw, &count);
+    const Status status =
+        xreply::QueryTree(display, window, &rootReturn, &parentReturn, &raw, &count);
     XMemory<Window> list(raw);
     if (status == 0) {
         return false;
@@ -69,8 +71,7 @@ std::vector<WindowHandle> X11WindowSystem::TopLevelWindows() const {
     std::vector<WindowHandle> windows;
     WindowProperty stacking;
     if (WindowManagerRunning() &&
-        ReadWindowProperty(display, connection_.root(), connection_.atoms().netClientListStacking,
-                           &stacking) &&
+        facts_.Property(connection_.root(), connection_.atoms().netClientListStacking, &stacking) &&
         stacking.type == XA_WINDOW) {
         // The list runs bottom to top.
         windows.assign(stacking.items.rbegin(), stacking.items.rend());
@@ -92,8 +93,7 @@ std::vector<WindowHandle> X11WindowSystem::Descendants(WindowHandle window) cons
 std::string X11WindowSystem::ClassName(WindowHandle window) const {
     XErrorTrap trap(connection_.display());
     WindowProperty wmClass;
-    if (!ReadWindowProperty(connection_.display(), window, XA_WM_CLASS, &wmClass) ||
-        wmClass.format != 8) {
+    if (!facts_.Property(window, XA_WM_CLASS, &wmClass) || wmClass.format != 8) {
         return {};
     }
     // WM_CLASS holds the instance name and the class name, each ending in a zero byte.
@@ -109,11 +109,11 @@ std::string X11WindowSystem::Title(WindowHandle window) const {
     Display* display = connection_.display();
     XErrorTrap trap(display);
     WindowProperty name;
-    if (ReadWindowProperty(display, window, connection_.atoms().netWmName, &name) &&
+    if (facts_.Property(window, connection_.atoms().netWmName, &name) &&
         name.type == connection_.atoms().utf8String && name.format == 8) {
         return std::string(name.bytes.begin(), name.bytes.end());
     }
-    if (!ReadWindowProperty(display, window, XA_WM_NAME, &name) || name.format != 8) {
+    if (!facts_.Property(window, XA_WM_NAME, &name) || name.format != 8) {
         return {};
     }
     if (name.type == XA_STRING) {
@@ -125,19 +125,25 @@ std::string X11WindowSystem::Title(WindowHandle window) const {
 bool X11WindowSystem::OuterRect(WindowHandle window, ScreenRect* rect) const {
     Display* display = connection_.display();
     XErrorTrap trap(display);
-    XWindowAttributes attributes;
     int rootX = 0;
     int rootY = 0;
     Window child = 0;
-    if (XGetWindowAttributes(display, window, &attributes) == 0 ||
-        !XTranslateCoordinates(display, window, connection_.root(), 0, 0, &rootX, &rootY, &child)) {
+    // The position is asked first: the size and frame kept are then up to date with it.
+    if (!xreply::TranslateCoordinates(display, window, connection_.root(), 0, 0, &rootX, &rootY,
+                                      &child) ||
+        !trap.Succeeded()) {
+        facts_.Forget(window);
         return false;
     }
-    const int border = attributes.border_width;
+    WindowFacts::Attributes attributes;
+    if (!facts_.GetAttributes(window, &attributes)) {
+        return false;
+    }
+    const int border = attributes.border;
     ScreenRect outer{rootX - border, rootY - border, rootX + attributes.width + border,
                      rootY + attributes.height + border};
     WindowProperty extents;
-    if (ReadWindowProperty(display, window, connection_.atoms().netFrameExtents, &extents) &&
+    if (facts_.Property(window, connection_.atoms().netFrameExtents, &extents) &&
         extents.items.size() == 4) {
         // Left, right, top, bottom.
         outer.left -= static_cast<int>(extents.items[0]);
@@ -156,36 +162,31 @@ bool X11WindowSystem::IsValid(WindowHandle window) const {
     if (window == kNoWindow) {
         return false;
     }
-    XErrorTrap trap(connection_.display());
-    XWindowAttributes attributes;
-    return XGetWindowAttributes(connection_.display(), window, &attributes) != 0 &&
-           trap.Succeeded();
+    WindowFacts::Attributes attributes;
+    return facts_.GetAttributes(window, &attributes);
 }
 
 bool X11WindowSystem::IsVisible(WindowHandle window) const {
-    XErrorTrap trap(connection_.display());
-    XWindowAttributes attributes;
-    return XGetWindowAttributes(connection_.display(), window, &attributes) != 0 &&
-           trap.Succeeded() && attributes.map_state == IsViewable;
+    WindowFacts::Attributes attributes;
+    return facts_.GetAttributes(window, &attributes) && attributes.viewable;
 }
 
 bool X11WindowSystem::IsMinimised(WindowHandle window) const {
     Display* display = connection_.display();
     XErrorTrap trap(display);
     WindowProperty state;
-    if (ReadWindowProperty(display, window, connection_.atoms().wmState, &state) &&
-        !state.items.empty() && state.items[0] == IconicState) {
+    if (facts_.Property(window, connection_.atoms().wmState, &state) && !state.items.empty() &&
+        state.items[0] == IconicState) {
         return true;
     }
-    return ReadWindowProperty(display, window, connection_.atoms().netWmState, &state) &&
+    return facts_.Property(window, connection_.atoms().netWmState, &state) &&
            state.Contains(connection_.atoms().netWmStateHidden);
 }
 
 bool X11WindowSystem::IsShellWindow(WindowHandle window) const {
     XErrorTrap trap(connection_.display());
     WindowProperty types;
-    if (!ReadWindowProperty(connection_.display(), window, connection_.atoms().netWmWindowType,
-                            &types)) {
+    if (!facts_.Property(window, connection_.atoms().netWmWindowType, &types)) {
         return false;
     }
     const auto& shellTypes = connection_.atoms().shellTypes;
@@ -223,7 +224,7 @@ WindowHandle X11WindowSystem::WindowAt(int x, int y) const {
         int localX = 0;
         int localY = 0;
         Window child = 0;
-        if (!XTranslateCoordinates(display, root, current, x, y, &localX, &localY, &child)) {
+        if (!xreply::TranslateCoordinates(display, root, current, x, y, &localX, &localY, &child)) {
             return kNoWindow;
         }
         if (child == None) {
@@ -252,8 +253,7 @@ WindowHandle X11WindowSystem::ForegroundWindow() const {
     Display* display = connection_.display();
     if (WindowManagerRunning()) {
         WindowProperty active;
-        if (ReadWindowProperty(display, connection_.root(), connection_.atoms().netActiveWindow,
-                               &active) &&
+        if (facts_.Property(connection_.root(), connection_.atoms().netActiveWindow, &active) &&
             !active.items.empty()) {
             return active.items[0];
         }
@@ -261,7 +261,7 @@ WindowHandle X11WindowSystem::ForegroundWindow() const {
     }
     Window focus = 0;
     int revertTo = 0;
-    XGetInputFocus(display, &focus, &revertTo);
+    xreply::GetInputFocus(display, &focus, &revertTo);
     // Without a window manager the focus may sit on a child; the answer is its top level.
     XErrorTrap trap(display);
     while (focus != None && focus != PointerRoot && focus != connection_.root()) {
@@ -301,14 +301,14 @@ void X11WindowSystem::SetForeground(WindowHandle window) {
 void X11WindowSystem::ResizeKeepingPosition(WindowHandle window, int width, int height) {
     Display* display = connection_.display();
     XErrorTrap trap(display);
-    XWindowAttributes attributes;
-    if (XGetWindowAttributes(display, window, &attributes) == 0) {
+    WindowFacts::Attributes attributes;
+    if (!facts_.GetAttributes(window, &attributes)) {
         return;
     }
-    int frameWidth = 2 * attributes.border_width;
-    int frameHeight = 2 * attributes.border_width;
+    int frameWidth = 2 * attributes.border;
+    int frameHeight = 2 * attributes.border;
     WindowProperty extents;
-    if (ReadWindowProperty(display, window, connection_.atoms().netFrameExtents, &extents) &&
+    if (facts_.Property(window, connection_.atoms().netFrameExtents, &extents) &&
         extents.items.size() == 4) {
         frameWidth += static_cast<int>(extents.items[0] + extents.items[1]);
         frameHeight += static_cast<int>(extents.items[2] + extents.items[3]);
@@ -321,31 +321,27 @@ bool X11WindowSystem::WindowManagerRunning() const {
     // The check window names itself in the same property while its window manager lives.
     Display* display = connection_.display();
     WindowProperty check;
-    if (!ReadWindowProperty(display, connection_.root(), connection_.atoms().netSupportingWmCheck,
-                            &check) ||
+    if (!facts_.Property(connection_.root(), connection_.atoms().netSupportingWmCheck, &check) ||
         check.items.empty()) {
         return false;
     }
     XErrorTrap trap(display);
     WindowProperty self;
-    return ReadWindowProperty(display, check.items[0], connection_.atoms().netSupportingWmCheck,
-                              &self) &&
+    return facts_.Property(check.items[0], connection_.atoms().netSupportingWmCheck, &self) &&
            !self.items.empty() && self.items[0] == check.items[0];
 }
 
 bool X11WindowSystem::WindowManagerSupports(unsigned long atom) const {
     WindowProperty supported;
     return WindowManagerRunning() &&
-           ReadWindowProperty(connection_.display(), connection_.root(),
-                              connection_.atoms().netSupported, &supported) &&
+           facts_.Property(connection_.root(), connection_.atoms().netSupported, &supported) &&
            supported.Contains(atom);
 }
 
 bool X11WindowSystem::IsManagedClient(unsigned long window) const {
     XErrorTrap trap(connection_.display());
     WindowProperty state;
-    return ReadWindowProperty(connection_.display(), window, connection_.atoms().wmState, &state) &&
-           state.type != None;
+    return facts_.Property(window, connection_.atoms().wmState, &state) && state.type != None;
 }
 
 unsigned long X11WindowSystem::ClientInFrame(unsigned long frame) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/WindowSystem.h"
+#include "platform/x11/WindowFacts.h"
 #include "platform/x11/X11Connection.h"
 
 // The desktop's windows on X11. A window manager following EWMH is used where it runs (stacking
@@ -8,7 +9,8 @@
 // in. Handles are client windows, never the window manager's frames.
 class X11WindowSystem : public WindowSystem {
   public:
-    explicit X11WindowSystem(X11Connection& connection) : connection_(connection) {}
+    explicit X11WindowSystem(X11Connection& connection)
+        : connection_(connection), facts_(connection) {}
 
     // _NET_CLIENT_LIST_STACKING reversed; the root's children reversed without a window manager.
     std::vector<WindowHandle> TopLevelWindows() const override;
@@ -19,11 +21,11 @@ class X11WindowSystem : public WindowSystem {
     std::string ClassName(WindowHandle window) const override;
     // _NET_WM_NAME (UTF-8), else WM_NAME (Latin-1 converted to UTF-8).
     std::string Title(WindowHandle window) const override;
-    // XGetWindowAttributes and XTranslateCoordinates, grown by _NET_FRAME_EXTENTS.
+    // XTranslateCoordinates, with the size, border and _NET_FRAME_EXTENTS kept (WindowFacts).
     bool OuterRect(WindowHandle window, ScreenRect* rect) const override;
-    // XGetWindowAttributes succeeds.
+    // XGetWindowAttributes succeeds (kept until the window's DestroyNotify).
     bool IsValid(WindowHandle window) const override;
-    // The map state is IsViewable.
+    // The map state is IsViewable (kept until a window is mapped, unmapped or reparented).
     bool IsVisible(WindowHandle window) const override;
     // WM_STATE is IconicState, or _NET_WM_STATE holds _NET_WM_STATE_HIDDEN.
     bool IsMinimised(WindowHandle window) const override;
@@ -54,4 +56,6 @@ class X11WindowSystem : public WindowSystem {
                     long data2) const;
 
     X11Connection& connection_;
+    // Properties, sizes and map states read before, kept until the server says they changed.
+    mutable WindowFacts facts_;
 };

@@ -4,6 +4,8 @@
 
 #include <atomic>
 
+#include "platform/x11/ReplyRequests.h"
+
 namespace {
 
 std::recursive_mutex trapMutex;
@@ -47,6 +49,6 @@ bool XErrorTrap::Succeeded() {
 void XErrorTrap::SyncIfNeeded() {
     // A request that waits for its reply has already brought in every error before it.
     if (XLastKnownRequestProcessed(display_) + 1 < XNextRequest(display_)) {
-        XSync(display_, False);
+        xreply::Sync(display_);
     }
 }

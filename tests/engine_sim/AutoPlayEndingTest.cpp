@@ -11,6 +11,7 @@
 
 #include "app/ControllerIds.h"
 #include "app/PlayTime.h"
+#include "engine/HoldWatch.h"
 #include "tests/engine_sim/ControllerFixture.h"
 
 namespace {
@@ -109,8 +110,7 @@ struct HoldCase {
 class UserInterrupt : public ControllerFixture, public testing::WithParamInterface<HoldCase> {};
 
 // Only a button held still for three seconds ends auto-play: a cursor that moves more than 15
-// pixels, or a button let go, starts the three seconds again. The rule looks at the button
-// once per worker iteration, so the button is let go long enough to be seen.
+// pixels, or a button let go, starts the three seconds again.
 TEST_P(UserInterrupt, NeedsTheButtonHeldStillForThreeSeconds) {
     const HoldCase hold = GetParam();
     const CursorPoint base{700, 500};
@@ -150,6 +150,76 @@ INSTANTIATE_TEST_SUITE_P(Holds, UserInterrupt,
                                          HoldCase{"Jumps16Pixels", 16, 100, false, false},
                                          HoldCase{"LetsGoBetween", 0, 0, true, false}),
                          [](const testing::TestParamInfo<HoldCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The user presses the primary button near one place, each press from the moment the worker
+// has ended an iteration, so that the supervision step after it sees the button down.
+struct PressCase {
+    const char* name;
+    int presses;
+    // How long each press lasts; 0 holds the button until auto-play ends (or 10 s).
+    std::uint32_t pressMs;
+};
+
+class UserPresses : public ControllerFixture, public testing::WithParamInterface<PressCase> {};
+
+// With a slow play speed the worker's iterations, and the supervision steps that follow them,
+// are more than three seconds apart: brief presses seen by two steps in a row are still brief
+// presses, and play goes on. A button held for three seconds ends it.
+TEST_P(UserPresses, OnlyAHoldOfThreeSecondsEndsAutoPlay) {
+    const PressCase c = GetParam();
+    options_.PlaySpeed = 1600;
+    constexpr std::uint32_t kHoldUntilStopMs = 10'000;
+    StartAutoPlay();
+    const std::size_t mark = dialog_.statusHistory.size();
+    ASSERT_FALSE(RunUntilStopped(kPlayBeforeMs)) << "auto-play ended by itself";
+    const auto press = [&](bool held, CursorPoint at) {
+        std::lock_guard lock(sim_.mutex);
+        sim_.input.PlaceCursor(at);
+        sim_.input.HoldPrimaryButton(held);
+    };
+    std::uint32_t firstPressAt = 0;
+    for (int i = 0; i < c.presses; ++i) {
+        ASSERT_TRUE(dialog_.RunFor(10'000, [&] { return board_.progressCount > 0; }));
+        if (i == 0) {
+            firstPressAt = sim_.clock.TickCount();
+        }
+        const CursorPoint at{700 + 4 * i, 500 + 3 * i};
+        press(true, at);
+        const bool stopped = RunUntilStopped(c.pressMs == 0 ? kHoldUntilStopMs : c.pressMs);
+        press(false, at);
+        if (stopped) {
+            break;
+        }
+    }
+    const std::size_t inputsAfterPresses = [&] {
+        std::lock_guard lock(sim_.mutex);
+        return game_.Inputs().size();
+    }();
+    if (c.pressMs == 0) {
+        ASSERT_FALSE(controller_.Running());
+        const std::uint32_t heldMs = sim_.clock.TickCount() - firstPressAt;
+        EXPECT_GE(heldMs, HoldWatch::kHoldMs);
+        // The first supervision step after three seconds, one worker iteration at most.
+        EXPECT_LE(heldMs, HoldWatch::kHoldMs + 2 * 1600 + 500);
+        ExpectMonitoringState(mark);
+        return;
+    }
+    ASSERT_FALSE(RunUntilStopped(8000)) << "auto-play ended after brief presses";
+    {
+        std::lock_guard lock(sim_.mutex);
+        EXPECT_GT(game_.Inputs().size(), inputsAfterPresses) << "the game saw no more clicks";
+    }
+    StopCommand();
+    ExpectMonitoringState(mark);
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, UserPresses,
+                         testing::Values(PressCase{"TwoBrief", 2, 300},
+                                         PressCase{"FourBrief", 4, 300},
+                                         PressCase{"HeldThreeSeconds", 1, 0}),
+                         [](const testing::TestParamInfo<PressCase>& info) {
                              return std::string(info.param.name);
                          });
 

@@ -184,6 +184,7 @@ struct ClickCase {
     bool changesFrame;
     // Clicks timed from a change of the picture: only the first click after each change.
     std::string reactionsAfter;
+    bool outside;  // outside the game's rectangle
 };
 
 TEST_F(PageServerTest, EachClickCountsAsWhatItDidAndOnlyAChangeMakesANewFrame) {
@@ -193,7 +194,7 @@ TEST_F(PageServerTest, EachClickCountsAsWhatItDidAndOnlyAChangeMakesANewFrame) {
          [](const practice::PracticeGame& game) {
              return SquareMiddle(game.Rules().LegalPicks().front());
          },
-         "picks", true, "0"},
+         "picks", true, "0", false},
         {"an illegal pick", "secondary",
          [](const practice::PracticeGame& game) {
              for (int row = 0; row < practice::kSide; ++row) {
@@ -206,17 +207,23 @@ TEST_F(PageServerTest, EachClickCountsAsWhatItDidAndOnlyAChangeMakesANewFrame) {
              }
              return Point{0, 0};
          },
-         "refusedPicks", false, "1"},
+         "refusedPicks", false, "1", false},
         {"a pick off the board", "secondary",
          [](const practice::PracticeGame&) {
              return Point{20, 300};
          },
-         "refusedPicks", false, "1"},
+         "refusedPicks", false, "1", true},
         {"a primary click on the board", "primary",
          [](const practice::PracticeGame& game) {
              return SquareMiddle(game.Rules().LegalPicks().front());
          },
-         "missedPresses", false, "1"},
+         "missedPresses", false, "1", false},
+        {"a primary click beside the game's lower right corner", "primary",
+         [](const practice::PracticeGame&) {
+             return Point{practice::kGameInPage.x + practice::kGameWidth,
+                          practice::kGameInPage.y + practice::kGameHeight - 1};
+         },
+         "missedPresses", false, "1", true},
     };
     for (const ClickCase& click : cases) {
         SCOPED_TRACE(click.name);
@@ -227,6 +234,8 @@ TEST_F(PageServerTest, EachClickCountsAsWhatItDidAndOnlyAChangeMakesANewFrame) {
         const std::string after = Record();
         EXPECT_EQ(std::stoi(JsonField(after, click.counter)),
                   std::stoi(JsonField(before, click.counter)) + 1);
+        EXPECT_EQ(std::stoi(JsonField(after, "outsideGame")),
+                  std::stoi(JsonField(before, "outsideGame")) + (click.outside ? 1 : 0));
         const std::uint64_t frameBefore = std::stoull(JsonField(before, "frame"));
         EXPECT_EQ(std::stoull(JsonField(after, "frame")),
                   frameBefore + (click.changesFrame ? 1 : 0));

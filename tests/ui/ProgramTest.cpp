@@ -68,6 +68,9 @@ TEST(ProgramCommandLine, AnswersWithoutADisplayAndRefusesToRunWithoutOne) {
         {"env -u DISPLAY WAYLAND_DISPLAY=wayland-0", "", 1, "XWayland"},
         {"env DISPLAY=:187", "", 1, "Cannot open the X display \":187\""},
         {"env -u DISPLAY", "--frobnicate", 2, "unknown argument"},
+        {"env -u DISPLAY", "--help", 0, "--report         write on standard output"},
+        {"env -u DISPLAY", "--report", 1, "no X11 display"},
+        {"env -u DISPLAY", "--report --settings", 2, "unknown argument \"--settings\""},
         {"env -u DISPLAY", "--settings /tmp/elsewhere/T.ini --help", 0,
          "Settings file: /tmp/elsewhere/T.ini\n"},
     };

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <iterator>
 #include <memory>
 
 #include "imaging/CExtBitmap.h"
@@ -40,47 +38,6 @@ TEST_F(CaptureTest, WindowCaptureEqualsTheComposedScreen) {
     const std::uint32_t* memory = snapshot.pixels.data();
     ASSERT_TRUE(CaptureWindow(sim_.platform, browser_.Handle()));
     EXPECT_EQ(Snapshot().pixels.data(), memory);
-}
-
-// A pass that searches a few parts of a window takes only those from the screen: the snapshot
-// keeps the window's size and, outside the parts, what it held.
-TEST_F(CaptureTest, WindowPartsAreTakenFromTheScreenAndNothingElse) {
-    constexpr std::uint32_t kUntouched = 0xABCDEF;
-    ScreenRect outer;
-    ASSERT_TRUE(sim_.desktop.OuterRect(browser_.Handle(), &outer));
-    const PixelBuffer& frame = sim_.screen.Frame();
-    // Inside, across the right and bottom edges (the snapshot is 857 x 692), and outside.
-    const InclusiveRect parts[] = {{10, 20, 300, 200}, {800, 600, 900, 750}, {-30, -30, -1, 5}};
-    const auto inPart = [&](int x, int y) {
-        return std::any_of(std::begin(parts), std::end(parts), [&](const InclusiveRect& p) {
-            return x >= p.left && x <= p.right && y >= p.top && y <= p.bottom;
-        });
-    };
-    for (const bool sameSize : {true, false}) {
-        SCOPED_TRACE(sameSize ? "the snapshot had the window's size" : "it had another size");
-        PixelBuffer before(sameSize ? 857 : 20, sameSize ? 692 : 10);
-        std::fill(before.pixels.begin(), before.pixels.end(), kUntouched);
-        SetSnapshot(before);
-        const std::uint32_t* memory = Snapshot().pixels.data();
-        ASSERT_TRUE(
-            CaptureWindowParts(sim_.platform, browser_.Handle(), {parts[0], parts[1], parts[2]}));
-        const PixelBuffer& snapshot = Snapshot();
-        ASSERT_EQ(snapshot.width, 857);
-        ASSERT_EQ(snapshot.height, 692);
-        EXPECT_EQ(snapshot.pixels.data() == memory, sameSize);
-        for (int y = 0; y < snapshot.height; ++y) {
-            for (int x = 0; x < snapshot.width; ++x) {
-                const std::uint32_t outside = sameSize ? kUntouched : 0;
-                ASSERT_EQ(snapshot.at(x, y),
-                          inPart(x, y) ? frame.at(outer.left + x, outer.top + y) : outside)
-                    << x << ", " << y;
-            }
-        }
-    }
-    const WindowHandle gone = browser_.Handle();
-    sim_.desktop.Close(gone);
-    EXPECT_FALSE(CaptureWindowParts(sim_.platform, gone, {parts[0]}));
-    EXPECT_TRUE(Snapshot().empty());
 }
 
 // A window far larger than the screen is captured only as far as the screen reaches, from its

@@ -11,6 +11,7 @@
 #include "platform/sim/SimSystem.h"
 #include "practice/PracticeLayout.h"
 #include "tests/platform/TestWindow.h"
+#include "vision/ImageAnalysis.h"
 #include "vision/LocatorState.h"
 #include "vision/Snapshot.h"
 
@@ -108,29 +109,24 @@ class CountingCapture : public ScreenCapture {
     ScreenCapture& inner_;
 };
 
-// While the game does not show, a pass takes from the screen only the part of the window it
-// searches and the site marker's strip; the pass that finds the game takes the whole window,
-// which the readings after it look at.
-TEST_F(GameScreenTest, APassThatFindsNothingTakesOnlyThePartItSearches) {
+// A searching pass takes from the screen only the site marker's strip and the part of the
+// window it searches, also when it finds the game there; the rest of the window is taken once a
+// reader looks at it.
+TEST_F(GameScreenTest, ASearchingPassTakesOnlyThePartItSearches) {
     CountingCapture counting(sim_.platform.screen);
     Platform platform{sim_.platform.windows, counting, sim_.platform.input, sim_.platform.clock};
     GameScreen screen(platform);
     constexpr std::int64_t kQuarter = 401 * 301;
     constexpr std::int64_t kSiteMarkerStrip = 56 * 306;
-    for (int pass = 1; pass <= 6; ++pass) {
-        counting.pixels = 0;
-        EXPECT_FALSE(screen.LocateGame());
-        EXPECT_LE(counting.pixels, kQuarter + kSiteMarkerStrip) << "pass " << pass;
-    }
-
     window_->Stamp(kReferenceMark, {600, 400});
     window_->Dot(20, 580, 0x123456);
     for (int pass = 1; pass <= 4; ++pass) {
         counting.pixels = 0;
         EXPECT_EQ(screen.LocateGame(), pass == 4);
+        EXPECT_LE(counting.pixels, kQuarter + kSiteMarkerStrip) << "pass " << pass;
     }
-    EXPECT_GE(counting.pixels, 801 * 601);
-    EXPECT_EQ(Snapshot().at(20, 580), 0x123456u);
+    EXPECT_EQ(CropRegion(kNoWindow, {20, 580, 20, 580}).pixels,
+              std::vector<std::uint32_t>{0x123456});
 }
 
 TEST_F(GameScreenTest, MovingTheWindowKeepsTheOriginAndResizingItLosesIt) {

@@ -5,6 +5,7 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xrandr.h>
 
 std::unique_ptr<X11Desktop> X11Desktop::Start(const XvfbOptions& options, std::string* error) {
     std::unique_ptr<X11Desktop> desktop(new X11Desktop());
@@ -79,4 +80,29 @@ bool X11Desktop::SetPointerMapping(const std::vector<unsigned char>& map) const 
     });
     XSync(display_.get(), False);
     return set;
+}
+
+bool X11Desktop::SetScreenSize(int width, int height) const {
+    Display* display = display_.get();
+    const Window root = DefaultRootWindow(display);
+    XRRScreenResources* resources = XRRGetScreenResources(display, root);
+    if (resources == nullptr) {
+        return false;
+    }
+    // The screen cannot become smaller than what a lit output shows, and Xvfb offers no mode
+    // but its first size, so the outputs go dark first.
+    XGrabServer(display);
+    bool set = true;
+    for (int i = 0; i < resources->ncrtc; ++i) {
+        set = set && XRRSetCrtcConfig(display, resources, resources->crtcs[i], CurrentTime, 0, 0,
+                                      None, RR_Rotate_0, nullptr, 0) == Success;
+    }
+    // About 96 dots per inch.
+    XRRSetScreenSize(display, root, width, height, width * 254 / 960, height * 254 / 960);
+    XUngrabServer(display);
+    XRRFreeScreenResources(resources);
+    XSync(display, False);
+    XWindowAttributes attributes;
+    return set && XGetWindowAttributes(display, root, &attributes) != 0 &&
+           attributes.width == width && attributes.height == height;
 }

@@ -40,6 +40,9 @@ class X11Desktop {
     // Sets the mapping, waiting while the server refuses because a button is held; false when
     // it never takes it.
     bool SetPointerMapping(const std::vector<unsigned char>& map) const;
+    // Gives the screen a new size through RandR, as a resolution change or a monitor plugged in
+    // or out does (the server allows sizes up to the one it started with); false when refused.
+    bool SetScreenSize(int width, int height) const;
 
   private:
     X11Desktop() = default;

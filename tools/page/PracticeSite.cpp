@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "practice/PracticeRenderer.h"
+#include "practice/SquareHit.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ void PracticeSite::Advance(int ms) {
 
 void PracticeSite::PrimaryClick(practice::Point page) {
     std::lock_guard lock(mutex_);
-    NoteClick();
+    NoteClick(page);
     const practice::Screen screen = game_.CurrentScreen();
     game_.PrimaryClick(page);
     if (game_.CurrentScreen() == screen) {
@@ -69,7 +70,7 @@ void PracticeSite::PrimaryClick(practice::Point page) {
 
 void PracticeSite::SecondaryClick(practice::Point page) {
     std::lock_guard lock(mutex_);
-    NoteClick();
+    NoteClick(page);
     const int picksBefore = game_.Rules().State().picks;
     const int gameNumber = game_.GameNumber();
     const bool onBoard = game_.CurrentScreen() == practice::Screen::Board;
@@ -106,6 +107,7 @@ PracticeSite::Record PracticeSite::Snapshot() const {
     record.refusedPicks = refusedPicks_;
     record.buttonPresses = buttonPresses_;
     record.missedPresses = missedPresses_;
+    record.outsideGame = outsideGame_;
     record.reactionsMs = reactionsMs_;
     return record;
 }
@@ -124,7 +126,12 @@ void PracticeSite::Publish() {
     changed_.notify_all();
 }
 
-void PracticeSite::NoteClick() {
+void PracticeSite::NoteClick(practice::Point page) {
+    const practice::Point game = practice::PageToGame(page, game_.ZoomPercent());
+    if (game.x < 0 || game.y < 0 || game.x >= practice::kGameWidth ||
+        game.y >= practice::kGameHeight) {
+        ++outsideGame_;
+    }
     if (!unansweredChange_) {
         return;
     }
@@ -174,6 +181,7 @@ std::string RecordJson(const PracticeSite::Record& record) {
            ",\"refusedPicks\":" + std::to_string(record.refusedPicks) +
            ",\"buttonPresses\":" + std::to_string(record.buttonPresses) +
            ",\"missedPresses\":" + std::to_string(record.missedPresses) +
+           ",\"outsideGame\":" + std::to_string(record.outsideGame) +
            ",\"reactions\":" + std::to_string(reactions.size()) + ",\"reactionMedianMs\":" +
            std::to_string(reactions.empty() ? 0 : reactions[reactions.size() / 2]) +
            ",\"reactionWorstMs\":" + std::to_string(reactions.empty() ? 0 : reactions.back()) + "}";

@@ -33,6 +33,7 @@ class PracticeSite {
         int refusedPicks = 0;   // secondary clicks that picked nothing
         int buttonPresses = 0;  // primary clicks that pressed a screen's button
         int missedPresses = 0;  // primary clicks that pressed nothing
+        int outsideGame = 0;    // clicks of either button outside the game's rectangle
         // For each change of the picture that a click followed, the time from the change to
         // that first click, in milliseconds.
         std::vector<int> reactionsMs;
@@ -57,8 +58,9 @@ class PracticeSite {
   private:
     // Renders a new frame when the picture may have changed. Called with the lock held.
     void Publish();
-    // Notes the time since the last change when this is the first click after it.
-    void NoteClick();
+    // Notes the time since the last change when this is the first click after it, and a click
+    // outside the game's rectangle.
+    void NoteClick(practice::Point page);
 
     mutable std::mutex mutex_;
     std::condition_variable changed_;
@@ -69,13 +71,14 @@ class PracticeSite {
     int refusedPicks_ = 0;
     int buttonPresses_ = 0;
     int missedPresses_ = 0;
+    int outsideGame_ = 0;
     std::optional<std::chrono::steady_clock::time_point> unansweredChange_;
     std::vector<int> reactionsMs_;
 };
 
 // The record as one JSON object:
 // {"games":2,"results":[31,57],"best":57,"game":3,"screen":"board","zoom":100,"frame":9,
-//  "picks":80,"refusedPicks":0,"buttonPresses":4,"missedPresses":0,"reactions":85,
+//  "picks":80,"refusedPicks":0,"buttonPresses":4,"missedPresses":0,"outsideGame":0,"reactions":85,
 //  "reactionMedianMs":412,"reactionWorstMs":950}
 std::string RecordJson(const PracticeSite::Record& record);
 

@@ -36,10 +36,10 @@ bool WaitFor(const std::function<bool()>& condition, int timeoutMs) {
 
 std::unique_ptr<TavrelixProcess> TavrelixProcess::Start(
     Platform& platform, const std::string& display, const std::string& settingsPath,
-    std::string* error, const std::vector<std::string>& extraArguments) {
+    std::string* error, const std::vector<std::string>& extraArguments, ChildOutput output) {
     std::vector<std::string> arguments{TAVRELIX_PROGRAM, "--settings", settingsPath};
     arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
-    auto process = ChildProcess::Start(arguments, display, ChildOutput::Discard, error);
+    auto process = ChildProcess::Start(arguments, display, output, error);
     if (!process) {
         return nullptr;
     }
@@ -123,14 +123,18 @@ bool TavrelixProcess::Withdrawn() const {
 }
 
 void TavrelixProcess::Close() const {
-    Connection connection(display_);
+    CloseWindow(display_, window_);
+}
+
+void CloseWindow(const std::string& display, unsigned long window) {
+    Connection connection(display);
     if (connection.display == nullptr) {
         return;
     }
     Display* d = connection.display;
     XEvent event{};
     event.xclient.type = ClientMessage;
-    event.xclient.window = window_;
+    event.xclient.window = window;
     event.xclient.message_type = XInternAtom(d, "_NET_CLOSE_WINDOW", False);
     event.xclient.format = 32;
     event.xclient.data.l[0] = CurrentTime;

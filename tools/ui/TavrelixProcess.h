@@ -15,10 +15,12 @@
 class TavrelixProcess {
   public:
     // Starts the program and waits until its main window is up; `platform` is opened on the
-    // same display and finds the window. Null with the reason in `error` otherwise.
+    // same display and finds the window. Null with the reason in `error` otherwise. With
+    // ChildOutput::Capture the program's output is read through ReadLine, and must be.
     static std::unique_ptr<TavrelixProcess> Start(
         Platform& platform, const std::string& display, const std::string& settingsPath,
-        std::string* error, const std::vector<std::string>& extraArguments = {});
+        std::string* error, const std::vector<std::string>& extraArguments = {},
+        ChildOutput output = ChildOutput::Discard);
 
     WindowHandle window() const { return window_; }
     // The main window's client area on the screen (below the frame, menu bar included).
@@ -38,6 +40,8 @@ class TavrelixProcess {
     // Where a popup menu of the program shows; an empty rectangle when none is open.
     ScreenRect PopupRect() const;
 
+    // The next line of the program's captured output (see ChildProcess::ReadLine).
+    std::optional<std::string> ReadLine(int timeoutMs) { return process_->ReadLine(timeoutMs); }
     bool Running() { return process_->Running(); }
     void Stop() { process_->Stop(); }
 
@@ -52,6 +56,9 @@ class TavrelixProcess {
 
 // Polls `condition` every 20 ms until it holds or `timeoutMs` has passed; whether it held.
 bool WaitFor(const std::function<bool()>& condition, int timeoutMs);
+
+// Asks the window manager of `display` to close `window`, as the window's close button does.
+void CloseWindow(const std::string& display, unsigned long window);
 
 // Whether any of the pointer's three buttons is held on `display`.
 bool AnyPointerButtonHeld(const std::string& display);

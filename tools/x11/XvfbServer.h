@@ -39,7 +39,7 @@ class XvfbServer {
 
     // The display name, such as ":97".
     const std::string& display() const { return display_; }
-    // The server's process, whose CPU time benchmarks read.
+    // The server's process, for figures of its CPU time.
     pid_t serverPid() const { return server_->pid(); }
     // Ends openbox, then the server. Safe to call twice.
     void Stop();

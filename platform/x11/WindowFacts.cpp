@@ -1,0 +1,150 @@
+#include "platform/x11/WindowFacts.h"
+
+#include <X11/Xlib.h>
+
+#include "platform/x11/ReplyRequests.h"
+#include "platform/x11/X11Resources.h"
+#include "platform/x11/XErrorTrap.h"
+
+namespace {
+
+constexpr long kWatchMask = StructureNotifyMask | PropertyChangeMask;
+// Beyond this many windows kept, everything is read afresh.
+constexpr std::size_t kMostKept = 512;
+
+}  // namespace
+
+WindowFacts::WindowFacts(X11Connection& connection) : connection_(connection) {
+    connection_.SetWindowEventHandler([this](const XEvent& event) { OnEvent(event); });
+}
+
+WindowFacts::~WindowFacts() {
+    connection_.SetWindowEventHandler({});
+}
+
+bool WindowFacts::Property(unsigned long window, unsigned long atom, WindowProperty* result) {
+    connection_.ProcessEvents();
+    std::uint64_t generation = 0;
+    {
+        std::lock_guard lock(mutex_);
+        if (const auto found = kept_.find(window); found != kept_.end()) {
+            if (const auto property = found->second.properties.find(atom);
+                property != found->second.properties.end()) {
+                *result = property->second;
+                return true;
+            }
+        }
+        generation = generation_;
+    }
+    XErrorTrap trap(connection_.display());
+    Watch(window);
+    if (!ReadWindowProperty(connection_.display(), window, atom, result) || !trap.Succeeded()) {
+        return false;
+    }
+    connection_.ProcessEvents();
+    std::lock_guard lock(mutex_);
+    if (generation == generation_ && kept_.size() < kMostKept) {
+        kept_[window].properties[atom] = *result;
+    }
+    return true;
+}
+
+bool WindowFacts::GetAttributes(unsigned long window, Attributes* result) {
+    connection_.ProcessEvents();
+    std::uint64_t generation = 0;
+    {
+        std::lock_guard lock(mutex_);
+        if (const auto found = kept_.find(window);
+            found != kept_.end() && found->second.attributesKnown) {
+            *result = found->second.attributes;
+            return true;
+        }
+        generation = generation_;
+    }
+    Display* display = connection_.display();
+    XErrorTrap trap(display);
+    Watch(window);
+    XWindowAttributes attributes;
+    if (xreply::GetWindowAttributes(display, window, &attributes) == 0 || !trap.Succeeded()) {
+        return false;
+    }
+    *result = {attributes.width, attributes.height, attributes.border_width,
+               attributes.map_state == IsViewable};
+    WatchAncestors(window);
+    connection_.ProcessEvents();
+    std::lock_guard lock(mutex_);
+    if (generation == generation_ && kept_.size() < kMostKept) {
+        Kept& kept = kept_[window];
+        kept.attributes = *result;
+        kept.attributesKnown = true;
+    }
+    return true;
+}
+
+void WindowFacts::Forget(unsigned long window) {
+    std::lock_guard lock(mutex_);
+    kept_.erase(window);
+    ++generation_;
+}
+
+void WindowFacts::Watch(unsigned long window) {
+    {
+        std::lock_guard lock(mutex_);
+        if (!watched_.insert(window).second) {
+            return;
+        }
+    }
+    XSelectInput(connection_.display(), window, kWatchMask);
+}
+
+void WindowFacts::WatchAncestors(unsigned long window) {
+    // Whether a window is viewable depends on every ancestor being mapped.
+    Display* display = connection_.display();
+    unsigned long current = window;
+    while (current != connection_.root()) {
+        Window root = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned count = 0;
+        const Status status =
+            xreply::QueryTree(display, current, &root, &parent, &children, &count);
+        XMemory<Window> list(children);
+        if (status == 0 || parent == 0 || parent == connection_.root()) {
+            return;
+        }
+        Watch(parent);
+        current = parent;
+    }
+}
+
+void WindowFacts::OnEvent(const XEvent& event) {
+    std::lock_guard lock(mutex_);
+    ++generation_;
+    switch (event.type) {
+        case PropertyNotify:
+            if (const auto found = kept_.find(event.xproperty.window); found != kept_.end()) {
+                found->second.properties.erase(event.xproperty.atom);
+            }
+            return;
+        case ConfigureNotify:
+            if (const auto found = kept_.find(event.xconfigure.window); found != kept_.end()) {
+                found->second.attributesKnown = false;
+            }
+            return;
+        case DestroyNotify:
+            kept_.erase(event.xdestroywindow.window);
+            watched_.erase(event.xdestroywindow.window);
+            [[fallthrough]];
+        case MapNotify:
+        case UnmapNotify:
+        case ReparentNotify:
+            // A window's being viewable hangs on its ancestors, and a reparented one has new
+            // ancestors to watch: every window's attributes are read afresh.
+            for (auto& [window, kept] : kept_) {
+                kept.attributesKnown = false;
+            }
+            return;
+        default:
+            return;
+    }
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "platform/x11/WindowProperty.h"
+#include "platform/x11/X11Connection.h"
+
+// What the window system has read of the windows it was asked about, kept until the server
+// says it changed: their properties (until a PropertyNotify of that property), their size,
+// border and whether they are viewable (until a ConfigureNotify of the window, or a map,
+// unmap, reparenting or destruction of any window watched, ancestors included), and the
+// window itself until its DestroyNotify. Each window is selected for these notifications the
+// first time it is read. A refresh that tracks a window thus asks the server only what moves
+// on every tick, its position.
+class WindowFacts {
+  public:
+    struct Attributes {
+        int width = 0;
+        int height = 0;
+        int border = 0;
+        bool viewable = false;
+    };
+
+    explicit WindowFacts(X11Connection& connection);
+    ~WindowFacts();
+    WindowFacts(const WindowFacts&) = delete;
+    WindowFacts& operator=(const WindowFacts&) = delete;
+
+    // As ReadWindowProperty. [XGetWindowProperty, once per change]
+    bool Property(unsigned long window, unsigned long atom, WindowProperty* result);
+    // False when the window has gone. [XGetWindowAttributes and, for the ancestors that decide
+    // whether it is viewable, XQueryTree, once per change]
+    bool GetAttributes(unsigned long window, Attributes* result);
+    // Drops what is kept of a window that turned out to have gone.
+    void Forget(unsigned long window);
+
+  private:
+    struct Kept {
+        bool attributesKnown = false;
+        Attributes attributes;
+        std::map<unsigned long, WindowProperty> properties;
+    };
+
+    void Watch(unsigned long window);
+    void WatchAncestors(unsigned long window);
+    void OnEvent(const union _XEvent& event);
+
+    X11Connection& connection_;
+    std::mutex mutex_;
+    std::unordered_map<unsigned long, Kept> kept_;
+    std::unordered_set<unsigned long> watched_;
+    // Grows with every notification taken, so that a reply read while one came in is not kept.
+    std::uint64_t generation_ = 0;
+};

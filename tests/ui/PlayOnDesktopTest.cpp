@@ -1,0 +1,499 @@
+// The real tavrelix process playing whole games of the practice game on a private X server with
+// openbox: in Chromium on the practice page, and in the game's own window. Each run starts the
+// game at 125 % zoom, has tavrelix play with "Always play again", moves and resizes the game's
+// window during play, holds the primary button still, and closes the game; every pointer event
+// of the display is recorded and checked afterwards.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <numeric>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/x11/X11Platform.h"
+#include "practice/PracticeLayout.h"
+#include "practice/PracticeRenderer.h"
+#include "tests/settings/TempDir.h"
+#include "tools/page/PageServer.h"
+#include "tools/ui/TavrelixProcess.h"
+#include "tools/x11/PointerRecorder.h"
+#include "tools/x11/TestWindow.h"
+#include "tools/x11/XvfbServer.h"
+
+namespace {
+
+constexpr int kGames = 5;
+constexpr int kSkinHeight = 328;
+constexpr std::uint32_t kSeed = 21;
+// Tavrelix's Start/Stop button, in the skin.
+constexpr int kStartX = 120 + 45;
+constexpr int kStartY = 237 + 16;
+
+// What tavrelix --report has written so far.
+struct Report {
+    std::vector<int> results;  // -1 for each game of a "results" line
+    std::string figures;       // of the last "statistics" line
+    int games = 0;
+    std::vector<std::string> statuses;
+    bool autoPlay = false;
+
+    void Take(const std::string& line) {
+        int value = 0;
+        int sum = 0;
+        if (std::sscanf(line.c_str(), "result %d", &value) == 1) {
+            results.push_back(value);
+        } else if (std::sscanf(line.c_str(), "results %d %d", &value, &sum) == 2) {
+            results.insert(results.end(), static_cast<std::size_t>(value), -1);
+        } else if (line.rfind("statistics ", 0) == 0) {
+            figures = line.substr(11);
+            std::sscanf(figures.c_str(), "Games: %d", &games);
+        } else if (line.rfind("status ", 0) == 0) {
+            statuses.push_back(line.substr(7));
+        } else if (line == "autoplay on" || line == "autoplay off") {
+            autoPlay = line == "autoplay on";
+        }
+    }
+};
+
+// A number or a list of numbers of the game's record in JSON.
+std::vector<int> JsonNumbers(const std::string& json, const std::string& name) {
+    const std::size_t at = json.find("\"" + name + "\":");
+    std::vector<int> numbers;
+    if (at == std::string::npos) {
+        return numbers;
+    }
+    const char* p = json.c_str() + at + name.size() + 3;
+    const bool list = *p == '[';
+    p += list ? 1 : 0;
+    char* end = nullptr;
+    for (long value = std::strtol(p, &end, 10); end != p; value = std::strtol(p, &end, 10)) {
+        numbers.push_back(static_cast<int>(value));
+        p = end + (list && *end == ',' ? 1 : 0);
+        if (!list) {
+            break;
+        }
+    }
+    return numbers;
+}
+
+PracticeSite::Record ParseRecord(const std::string& json) {
+    PracticeSite::Record record;
+    const auto one = [&](const char* name) {
+        const std::vector<int> numbers = JsonNumbers(json, name);
+        return numbers.empty() ? -1 : numbers.front();
+    };
+    record.results = JsonNumbers(json, "results");
+    record.zoomPercent = one("zoom");
+    record.picks = one("picks");
+    record.refusedPicks = one("refusedPicks");
+    record.buttonPresses = one("buttonPresses");
+    record.missedPresses = one("missedPresses");
+    record.outsideGame = one("outsideGame");
+    return record;
+}
+
+// Where the game is played, as the test sees it.
+class GameHost {
+  public:
+    virtual ~GameHost() = default;
+    // The game's record; the window's as it last reported it.
+    virtual PracticeSite::Record Record() = 0;
+    // The clicks of either button that reached the game so far.
+    virtual int ClicksReceived() = 0;
+    // The top-level window the user moves, resizes and closes.
+    virtual unsigned long Window() = 0;
+};
+
+// The page served from this process, in Chromium with a private profile.
+class BrowserHost : public GameHost {
+  public:
+    BrowserHost(const std::string& display, std::string* error) : site_(kSeed, 100), page_(site_) {
+        const int port = page_.Start(0, error);
+        if (port < 0) {
+            return;
+        }
+        advancing_ = std::thread([this] {
+            auto last = std::chrono::steady_clock::now();
+            while (!stop_) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                const auto now = std::chrono::steady_clock::now();
+                site_.Advance(static_cast<int>(
+                    std::chrono::duration_cast<std::chrono::milliseconds>(now - last).count()));
+                last = now;
+            }
+        });
+        profile_ = std::filesystem::temp_directory_path() /
+                   ("tavrelix-play-chromium-" + std::to_string(port));
+        browser_ = ChildProcess::Start(
+            {"chromium", "--no-sandbox", "--test-type", "--no-first-run",
+             "--no-default-browser-check", "--disable-gpu", "--user-data-dir=" + profile_.string(),
+             "--window-position=0,0", "--window-size=1000,780",
+             "http://127.0.0.1:" + std::to_string(port) + "/"},
+            display, ChildOutput::Discard, error);
+    }
+    ~BrowserHost() override {
+        if (browser_) {
+            browser_->Stop();
+        }
+        stop_ = true;
+        if (advancing_.joinable()) {
+            advancing_.join();
+        }
+        page_.Stop();
+        std::filesystem::remove_all(profile_);
+    }
+
+    bool Started() const { return browser_ != nullptr; }
+    void SetWindow(unsigned long window) { window_ = window; }
+    PracticeSite& Site() { return site_; }
+
+    PracticeSite::Record Record() override { return site_.Snapshot(); }
+    int ClicksReceived() override {
+        const PracticeSite::Record r = site_.Snapshot();
+        return r.picks + r.refusedPicks + r.buttonPresses + r.missedPresses;
+    }
+    unsigned long Window() override { return window_; }
+
+  private:
+    PracticeSite site_;
+    PageServer page_;
+    std::atomic<bool> stop_{false};
+    std::thread advancing_;
+    std::filesystem::path profile_;
+    std::unique_ptr<ChildProcess> browser_;
+    unsigned long window_ = 0;
+};
+
+// The game's own window (x11_test_window --play).
+class WindowHost : public GameHost {
+  public:
+    explicit WindowHost(std::unique_ptr<TestWindow> window) : window_(std::move(window)) {}
+
+    PracticeSite::Record Record() override {
+        Drain();
+        return record_;
+    }
+    int ClicksReceived() override {
+        Drain();
+        return clicks_;
+    }
+    unsigned long Window() override { return window_->window(); }
+
+  private:
+    void Drain() {
+        while (const std::optional<std::string> line = window_->NextEvent(1)) {
+            int x = 0;
+            int y = 0;
+            int button = 0;
+            if (std::sscanf(line->c_str(), "press %d %d %d", &x, &y, &button) == 3 &&
+                (button == 1 || button == 3)) {
+                ++clicks_;
+            } else if (line->rfind("record ", 0) == 0) {
+                record_ = ParseRecord(line->substr(7));
+            }
+        }
+    }
+
+    std::unique_ptr<TestWindow> window_;
+    PracticeSite::Record record_;
+    int clicks_ = 0;
+};
+
+// What the recorded pointer events say about the presses that were not the test's own.
+struct ClickCheck {
+    int presses = 0;
+    std::vector<std::string> faults;
+};
+
+using Spot = std::pair<int, int>;
+
+bool AtAny(const PointerEvent& event, const std::vector<Spot>& spots) {
+    for (const auto& [x, y] : spots) {
+        if (event.x == x && event.y == y) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string Text(Spot spot) {
+    return std::to_string(spot.first) + "," + std::to_string(spot.second);
+}
+
+// Tavrelix's presses among `events`, leaving out those of the test's own at the `own` spots.
+// Each click of tavrelix (one press, or several at one spot) must put the cursor back where it
+// was before the click with the first move after it, unless that move is the test's own to one
+// of its spots.
+ClickCheck CheckClicks(const std::vector<PointerEvent>& events, const std::vector<Spot>& own) {
+    ClickCheck check;
+    std::optional<Spot> current;
+    std::optional<Spot> previous;
+    bool lastWasMove = false;
+    bool ownButton = false;
+    std::optional<Spot> putBack;  // where tavrelix's last click must return
+    bool awaitingReturn = false;
+    for (const PointerEvent& event : events) {
+        const Spot spot{event.x, event.y};
+        switch (event.kind) {
+            case PointerEvent::Kind::Motion:
+                if (current == spot) {
+                    break;
+                }
+                if (awaitingReturn && spot != *putBack && !AtAny(event, own)) {
+                    check.faults.push_back("the cursor went to " + Text(spot) +
+                                           " after a click, not back to " + Text(*putBack));
+                }
+                awaitingReturn = false;
+                previous = current;
+                current = spot;
+                lastWasMove = true;
+                break;
+            case PointerEvent::Kind::Press:
+                ownButton = AtAny(event, own);
+                if (ownButton) {
+                    awaitingReturn = false;
+                } else {
+                    ++check.presses;
+                    // A press again at the same spot belongs to the same click.
+                    if (!awaitingReturn) {
+                        putBack = lastWasMove && previous ? previous : current;
+                    }
+                }
+                lastWasMove = false;
+                break;
+            case PointerEvent::Kind::Release:
+                awaitingReturn = !ownButton && putBack.has_value() && current != putBack;
+                lastWasMove = false;
+                break;
+        }
+    }
+    if (awaitingReturn) {
+        check.faults.push_back("the cursor was not put back after the last click");
+    }
+    return check;
+}
+
+int PressesNotAt(const std::vector<PointerEvent>& events, std::size_t from,
+                 const std::vector<Spot>& own) {
+    int presses = 0;
+    for (std::size_t i = from; i < events.size(); ++i) {
+        presses += events[i].kind == PointerEvent::Kind::Press && !AtAny(events[i], own) ? 1 : 0;
+    }
+    return presses;
+}
+
+// Whether `page` shows pixel for pixel in `picture` near its top-left corner, where the
+// browser's page area begins.
+bool ShowsPage(const PixelBuffer& picture, const PixelBuffer& page) {
+    for (int top = 0; top + page.height <= picture.height && top < 200; ++top) {
+        for (int left = 0; left + page.width <= picture.width && left < 20; ++left) {
+            bool same = true;
+            for (int y = 0; y < page.height && same; ++y) {
+                for (int x = 0; x < page.width && same; ++x) {
+                    same = (picture.at(left + x, top + y) & 0xFFFFFF) == page.at(x, y);
+                }
+            }
+            if (same) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+class PlayOnDesktop : public testing::Test {
+  protected:
+    void SetUp() override {
+        std::string error;
+        server_ = XvfbServer::Start(XvfbOptions{}, &error);
+        ASSERT_TRUE(server_) << error;
+        x11_ = X11Platform::Open({server_->display()}, &error);
+        ASSERT_TRUE(x11_) << error;
+        settings_ = folder_.File("Tavrel.ini");
+        std::ofstream(settings_) << "[OPTIONS]\nAlwaysHint=0\nAlwaysPlayAgain=1\nPlaySpeed=200\n";
+    }
+
+    void TearDown() override {
+        if (program_) {
+            program_->Stop();
+        }
+    }
+
+    Platform& platform() { return x11_->platform(); }
+
+    // Runs xdotool with `arguments` on the test's display and waits for it.
+    void Xdotool(const std::vector<std::string>& arguments) {
+        std::vector<std::string> command{"xdotool"};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        std::string error;
+        const auto tool =
+            ChildProcess::Start(command, server_->display(), ChildOutput::Discard, &error);
+        ASSERT_TRUE(tool) << error;
+        ASSERT_TRUE(WaitFor([&] { return !tool->Running(); }, 10000));
+    }
+
+    // Reads tavrelix's report until `condition` holds; false after `timeoutMs`.
+    bool ReportUntil(const std::function<bool(const Report&)>& condition, int timeoutMs) {
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (!condition(report_)) {
+            if (std::chrono::steady_clock::now() >= deadline || !program_->Running()) {
+                return false;
+            }
+            if (const std::optional<std::string> line = program_->ReadLine(200)) {
+                report_.Take(*line);
+            }
+        }
+        return true;
+    }
+
+    // Tavrelix plays the game in `host`, which shows it at 125 % zoom, and everything the
+    // user does to it is checked.
+    void PlayAndCheck(GameHost& host) {
+        std::string error;
+        const auto recorder = PointerRecorder::Start(server_->display(), &error);
+        ASSERT_TRUE(recorder) << error;
+        program_ = TavrelixProcess::Start(platform(), server_->display(), settings_, &error,
+                                          {"--report"}, ChildOutput::Capture);
+        ASSERT_TRUE(program_) << error;
+        const ScreenRect client = program_->ClientRect();
+        const int startX = client.left + kStartX;
+        const int startY = client.bottom - kSkinHeight + kStartY;
+        const int holdX = platform().screen.ScreenWidth() - 10;
+        const int holdY = platform().screen.ScreenHeight() - 10;
+        const std::vector<Spot> own{{startX, startY}, {holdX, holdY}};
+        const auto pressStart = [&] {
+            Xdotool({"mousemove", std::to_string(startX), std::to_string(startY), "sleep", "0.2",
+                     "click", "1"});
+        };
+
+        pressStart();
+        ASSERT_TRUE(ReportUntil([](const Report& r) { return r.autoPlay; }, 5000));
+        ASSERT_TRUE(ReportUntil([](const Report& r) { return r.games >= 2; }, 120000))
+            << "tavrelix counted " << report_.games << " games";
+
+        // The user moves and resizes the game's window; tavrelix follows it.
+        Xdotool({"windowmove", std::to_string(host.Window()), "140", "90", "windowsize",
+                 std::to_string(host.Window()), "1080", "840"});
+        ASSERT_TRUE(ReportUntil([](const Report& r) { return r.games >= kGames; }, 150000))
+            << "tavrelix counted " << report_.games << " games";
+
+        // Tavrelix's statistics are the game's record over the games it has counted.
+        const PracticeSite::Record counted = host.Record();
+        ASSERT_GE(counted.results.size(), report_.results.size());
+        const std::vector<int> theirs(counted.results.begin(),
+                                      counted.results.begin() + report_.results.size());
+        EXPECT_EQ(report_.results, theirs);
+        const int best = *std::max_element(theirs.begin(), theirs.end());
+        EXPECT_EQ(report_.figures,
+                  "Games: " + std::to_string(theirs.size()) + "  Tokens: " +
+                      std::to_string(std::accumulate(theirs.begin(), theirs.end(), 0)) +
+                      "  Best: " + std::to_string(best));
+
+        // The user holds the primary button still for 3 s: auto-play ends, and nothing is
+        // clicked meanwhile or after.
+        Xdotool({"mousemove", std::to_string(holdX), std::to_string(holdY), "mousedown", "1"});
+        const std::size_t holdStart = recorder->Events().size();
+        EXPECT_TRUE(ReportUntil([](const Report& r) { return !r.autoPlay; }, 5000));
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        Xdotool({"mouseup", "1"});
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        EXPECT_FALSE(report_.autoPlay);
+        EXPECT_EQ(PressesNotAt(recorder->Events(), holdStart, own), 0)
+            << "clicks while the button was held or after auto-play ended";
+        // All is still: every click of tavrelix so far reached the game.
+        const int clicksBefore = CheckClicks(recorder->Events(), own).presses;
+        EXPECT_EQ(host.ClicksReceived(), clicksBefore);
+
+        // Started again, it plays on until the game's window is closed.
+        pressStart();
+        ASSERT_TRUE(ReportUntil([](const Report& r) { return r.autoPlay; }, 5000));
+        ASSERT_TRUE(WaitFor(
+            [&] { return CheckClicks(recorder->Events(), own).presses > clicksBefore; }, 15000));
+        CloseWindow(server_->display(), host.Window());
+        EXPECT_TRUE(ReportUntil(
+            [](const Report& r) {
+                return !r.autoPlay && !r.statuses.empty() && r.statuses.back() == "Game Not Found";
+            },
+            10000))
+            << "last status: " << (report_.statuses.empty() ? "" : report_.statuses.back());
+        const std::size_t afterClose = recorder->Events().size();
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        EXPECT_EQ(PressesNotAt(recorder->Events(), afterClose, own), 0);
+
+        const ClickCheck clicks = CheckClicks(recorder->Events(), own);
+        for (const std::string& fault : clicks.faults) {
+            ADD_FAILURE() << fault;
+        }
+        const PracticeSite::Record record = host.Record();
+        EXPECT_EQ(record.refusedPicks, 0);
+        EXPECT_EQ(record.missedPresses, 0);
+        EXPECT_EQ(record.outsideGame, 0);
+        EXPECT_GT(record.picks, 20 * kGames);
+        EXPECT_GE(record.buttonPresses, kGames);
+    }
+
+    std::unique_ptr<XvfbServer> server_;
+    std::unique_ptr<X11Platform> x11_;
+    TempDir folder_;
+    std::string settings_;
+    std::unique_ptr<TavrelixProcess> program_;
+    Report report_;
+};
+
+TEST_F(PlayOnDesktop, InChromium) {
+    std::string error;
+    BrowserHost host(server_->display(), &error);
+    ASSERT_TRUE(host.Started()) << error;
+    // The browser's window, once the page shows in it.
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            for (const WindowHandle window : platform().windows.TopLevelWindows()) {
+                if (platform().windows.ClassName(window).find("hromium") != std::string::npos &&
+                    platform().windows.IsVisible(window) &&
+                    platform().windows.Title(window).find("Tavrel") != std::string::npos) {
+                    host.SetWindow(window);
+                    return true;
+                }
+            }
+            return false;
+        },
+        60000));
+    // The page at 125 %: two steps up from 100 %, after which it no longer shows pixel for
+    // pixel.
+    const PixelBuffer page = practice::RenderPage(practice::PracticeGame(kSeed));
+    const ScreenRect screen{0, 0, platform().screen.ScreenWidth(), 800};
+    PixelBuffer picture;
+    const auto shown = [&] {
+        return platform().screen.Capture(screen, picture) && ShowsPage(picture, page);
+    };
+    ASSERT_TRUE(WaitFor(shown, 60000)) << "Chromium never showed the page at 100 %";
+    Xdotool({"key", "ctrl+equal", "sleep", "0.3", "key", "ctrl+equal"});
+    ASSERT_TRUE(WaitFor([&] { return !shown(); }, 10000)) << "the page was not zoomed";
+    PlayAndCheck(host);
+}
+
+TEST_F(PlayOnDesktop, InTheGamesOwnWindow) {
+    std::string error;
+    auto window = TestWindow::Start(server_->display(),
+                                    TestWindowOptions()
+                                        .Title("Tavrel Tiles - Practice")
+                                        .Seed(kSeed)
+                                        .At(0, 0)
+                                        .Playing()
+                                        .Zoom(125),
+                                    &error);
+    ASSERT_TRUE(window) << error;
+    WindowHost host(std::move(window));
+    PlayAndCheck(host);
+    EXPECT_EQ(host.Record().zoomPercent, 100);
+}
+
+}  // namespace
