@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -34,7 +35,7 @@ std::optional<double> CpuSeconds(pid_t pid) {
     return static_cast<double>(userTicks + systemTicks) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-// A "Name:   1234 kB" line of /proc/PID/status, in kB; 0 when it is missing.
+// The number on a "Name:   1234 kB" line of /proc/PID/status; 0 when it is missing.
 long StatusKb(const std::string& status, const std::string& name) {
     const std::size_t at = status.find("\n" + name + ":");
     if (at == std::string::npos) {
@@ -46,15 +47,31 @@ long StatusKb(const std::string& status, const std::string& name) {
     return kb;
 }
 
+std::string ReadAll(const std::string& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << "\n" << file.rdbuf();
+    return text.str();
+}
+
+// The voluntary context switches of every thread of the process.
+long Wakeups(pid_t pid) {
+    long wakeups = 0;
+    std::error_code error;
+    for (const auto& task :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        wakeups += StatusKb(ReadAll(task.path().string() + "/status"), "voluntary_ctxt_switches");
+    }
+    return wakeups;
+}
+
 }  // namespace
 
 std::optional<ProcessUsage> ReadProcessUsage(pid_t pid) {
     const std::optional<double> cpu = CpuSeconds(pid);
-    std::ifstream file("/proc/" + std::to_string(pid) + "/status");
-    if (!cpu || !file) {
+    const std::string status = ReadAll("/proc/" + std::to_string(pid) + "/status");
+    if (!cpu || status.size() <= 1) {
         return std::nullopt;
     }
-    std::stringstream status;
-    status << "\n" << file.rdbuf();
-    return ProcessUsage{*cpu, StatusKb(status.str(), "VmRSS"), StatusKb(status.str(), "VmHWM")};
+    return ProcessUsage{*cpu, StatusKb(status, "VmRSS"), StatusKb(status, "VmHWM"), Wakeups(pid)};
 }
