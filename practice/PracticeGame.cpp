@@ -24,6 +24,7 @@ PracticeGame::PracticeGame(std::uint32_t sessionSeed)
 void PracticeGame::SetZoomPercent(int percent) {
     assert(percent > 0);
     zoomPercent_ = percent;
+    ++revision_;
 }
 
 void PracticeGame::Advance(int ms) {
@@ -55,7 +56,11 @@ void PracticeGame::SecondaryClick(Point page) {
         return;
     }
     const std::optional<RowCol> square = SquareAt(PageToGame(page, zoomPercent_));
-    if (!square || !rules_.Pick(square->row, square->col) || !rules_.IsOver()) {
+    if (!square || !rules_.Pick(square->row, square->col)) {
+        return;
+    }
+    ++revision_;
+    if (!rules_.IsOver()) {
         return;
     }
     results_.push_back(rules_.State().score);
@@ -67,9 +72,11 @@ void PracticeGame::SecondaryClick(Point page) {
 void PracticeGame::ResetZoom() {
     inputs_.push_back({InputKind::ResetZoom, {}});
     zoomPercent_ = 100;
+    ++revision_;
 }
 
 void PracticeGame::NextScreen() {
+    ++revision_;
     elapsedMs_ = 0;
     if (++step_ < static_cast<int>(steps_.size())) {
         return;

@@ -39,6 +39,8 @@ class PracticeGame {
     // The result of every finished game, in order; added as the game ends.
     const std::vector<int>& Results() const { return results_; }
     const std::vector<InputEvent>& Inputs() const { return inputs_; }
+    // Changes whenever the page may show something else: a pick, another screen, another zoom.
+    std::uint64_t Revision() const { return revision_; }
 
     int ZoomPercent() const { return zoomPercent_; }
     void SetZoomPercent(int percent);
@@ -64,6 +66,7 @@ class PracticeGame {
     int step_ = 0;
     int elapsedMs_ = 0;  // on the current step
     int zoomPercent_ = 100;
+    std::uint64_t revision_ = 0;
     std::vector<int> results_;
     std::vector<InputEvent> inputs_;
 };

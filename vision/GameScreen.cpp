@@ -36,6 +36,15 @@ constexpr int kDarkPixels = 50;
 constexpr int kOrangeTolerance = 35;
 constexpr int kOrangePixels = 10;
 
+// The same pixels as a rectangle with its right and bottom edges excluded.
+ScreenRect Exclusive(const InclusiveRect& rect) {
+    return {rect.left, rect.top, rect.right + 1, rect.bottom + 1};
+}
+
+bool Overlap(const ScreenRect& a, const ScreenRect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
 bool IsOrigin(Point p) {
     return p.x == 0 && p.y == 0;
 }
@@ -122,20 +131,32 @@ bool GameScreen::LocateGame() {
 
     const InclusiveRect search = SearchRect();
     const bool tracking = state.scanPhase == kTrackingPhase;
-    if (tracking ? !CaptureWindowPart(platform_, window_, outer, TrackingCaptureArea())
-                 : !CaptureWindow(platform_, window_)) {
-        return Fail();
+    if (tracking) {
+        if (!CaptureWindowPart(platform_, window_, outer, TrackingCaptureArea())) {
+            return Fail();
+        }
+    } else {
+        // A searching pass takes from the screen only the site marker's strip and then the part
+        // of the window it searches; the whole window follows once a reader needs more of it.
+        // The marker only matters to the page fitting, which follows a change of the window's
+        // size; such a change ends the tracking, so tracking passes keep what the last search
+        // found.
+        const InclusiveRect strip = SiteMarkerStrip();
+        if (Overlap(Exclusive(strip), WholeWindowArea(platform_, outer))) {
+            if (!CaptureWindowPart(platform_, window_, outer, Exclusive(strip))) {
+                return Fail();
+            }
+            SearchSiteMarker(strip);
+        } else {
+            // Off the screen: nothing of the window's capture lies there.
+            state.siteMarkerFound = false;
+        }
+        if (!CaptureWindowPart(platform_, window_, outer, Exclusive(search))) {
+            return Fail();
+        }
     }
 
     SetMatchTolerance(kSearchTolerance);
-    // The marker only matters to the page fitting, which follows a change of the window's size;
-    // such a change ends the tracking, so tracking passes keep what the last search found.
-    if (!tracking) {
-        const int width = state.gameRect.width();
-        state.siteMarkerFound =
-            FindTemplateLoose(window_, kSiteMarker, state.siteMarkerPosition,
-                              {width - 55, 70, width, 375}, kSiteMarkerMismatchPercent);
-    }
 
     Point found;
     if (FindTemplate(window_, kReferenceMark, found, search)) {
@@ -190,6 +211,18 @@ InclusiveRect GameScreen::SearchRect() const {
                     r.y + kTrackingHalfSide};
         }
     }
+}
+
+InclusiveRect GameScreen::SiteMarkerStrip() const {
+    const int width = Locator().gameRect.width();
+    return {width - 55, 70, width, 375};
+}
+
+void GameScreen::SearchSiteMarker(const InclusiveRect& strip) const {
+    LocatorState& state = Locator();
+    SetMatchTolerance(kSearchTolerance);
+    state.siteMarkerFound = FindTemplateLoose(window_, kSiteMarker, state.siteMarkerPosition, strip,
+                                              kSiteMarkerMismatchPercent);
 }
 
 ScreenRect GameScreen::TrackingCaptureArea() const {

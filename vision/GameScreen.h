@@ -51,6 +51,10 @@ class GameScreen {
     InclusiveRect SearchRect() const;
     // The part of the window a tracking pass captures, in window coordinates.
     ScreenRect TrackingCaptureArea() const;
+    // The right-hand strip of the window where the site's marker is searched.
+    InclusiveRect SiteMarkerStrip() const;
+    // Searches the site marker in the strip and keeps the outcome for the next pass.
+    void SearchSiteMarker(const InclusiveRect& strip) const;
     // The centre of the first score panel mark found in `area`, at the current tolerance.
     bool FindPanelMark(const InclusiveRect& area, Point& found) const;
     // Whether the dark strip and the orange stripe of the panel lie around its mark's centre.

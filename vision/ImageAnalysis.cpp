@@ -7,18 +7,10 @@
 #include "vision/ColourTolerance.h"
 #include "vision/Snapshot.h"
 
-namespace {
-
-// No screen is this wide or tall; a larger area is a caller's mistake and would only waste
-// memory.
-constexpr std::int64_t kMaxSide = 16384;
-
-}  // namespace
-
 PixelBuffer CropRegion(WindowHandle /*source*/, const InclusiveRect& area) {
     const std::int64_t width = std::int64_t{area.right} - area.left + 1;
     const std::int64_t height = std::int64_t{area.bottom} - area.top + 1;
-    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
+    if (width <= 0 || height <= 0 || width > kMaxAreaSide || height > kMaxAreaSide) {
         return {};
     }
     EnsureSnapshotHolds({area.left, area.top, area.right + 1, area.bottom + 1});

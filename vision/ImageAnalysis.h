@@ -10,6 +10,10 @@
 // the live screen, every source window reads the snapshot (vision/Snapshot.h), in window
 // coordinates; the callers pass the game window, which means exactly that.
 
+// No screen is this wide or tall; a larger area is a caller's mistake and would only waste
+// memory, so the routines here refuse it.
+inline constexpr std::int64_t kMaxAreaSide = 16384;
+
 // A copy of `area` of the source, (right - left + 1) x (bottom - top + 1) pixels. Pixels outside
 // the snapshot are black. An empty area, or one wider or taller than any screen, gives an empty
 // picture.

@@ -1,5 +1,8 @@
 #include "vision/TemplateSearch.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "imaging/PixelBuffer.h"
 #include "vision/ColourTolerance.h"
 #include "vision/ImageAnalysis.h"
@@ -7,14 +10,77 @@
 
 namespace {
 
+// The pixels searched: `width` x `height` pixels of `picture` from (left, top), which all lie
+// inside it.
+struct Region {
+    const PixelBuffer* picture = nullptr;
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+
+    const std::uint32_t* Row(int y) const { return RowFromTop(*picture, top + y) + left; }
+};
+
+// The area of the snapshot, read in place when the snapshot holds all of it; otherwise a copy
+// with black outside the window, kept in `copy`. Empty (width 0) for an area that CropRegion
+// refuses.
+Region AreaOfSnapshot(const InclusiveRect& area, PixelBuffer& copy) {
+    const std::int64_t width = std::int64_t{area.right} - area.left + 1;
+    const std::int64_t height = std::int64_t{area.bottom} - area.top + 1;
+    if (width > 0 && height > 0 && width <= kMaxAreaSide && height <= kMaxAreaSide) {
+        EnsureSnapshotHolds({area.left, area.top, area.right + 1, area.bottom + 1});
+        const PixelBuffer& snapshot = Snapshot();
+        const Point origin = SnapshotOrigin();
+        const int left = area.left - origin.x;
+        const int top = area.top - origin.y;
+        if (left >= 0 && top >= 0 && left + width <= snapshot.width &&
+            top + height <= snapshot.height) {
+            return {&snapshot, left, top, static_cast<int>(width), static_cast<int>(height)};
+        }
+    }
+    copy = CropRegion(kNoWindow, area);
+    return {&copy, 0, 0, copy.width, copy.height};
+}
+
+// The colours within the match tolerance of one template pixel, as a test cheap enough to run
+// on every position of a large area: each channel, less its lowest allowed value, must be at
+// most the width of the allowed range (the subtraction wraps round for values below it).
+class PixelRange {
+  public:
+    PixelRange(std::uint32_t pixel, int tolerance) {
+        const Channels c = PixelChannels(pixel);
+        const int values[] = {c.blue, c.green, c.red};
+        for (int i = 0; i < 3; ++i) {
+            const int low = std::max(values[i] - tolerance, 0);
+            const int high = std::min(values[i] + tolerance, 255);
+            empty_ = empty_ || low > high;
+            low_[i] = static_cast<std::uint32_t>(low);
+            span_[i] = static_cast<std::uint32_t>(high - low);
+        }
+    }
+    bool Empty() const { return empty_; }
+    // 1 when the pixel lies in the range, else 0.
+    std::uint32_t Contains(std::uint32_t pixel) const {
+        return static_cast<std::uint32_t>((pixel & 0xFF) - low_[0] <= span_[0]) &
+               static_cast<std::uint32_t>(((pixel >> 8) & 0xFF) - low_[1] <= span_[1]) &
+               static_cast<std::uint32_t>(((pixel >> 16) & 0xFF) - low_[2] <= span_[2]);
+    }
+
+  private:
+    std::uint32_t low_[3] = {};
+    std::uint32_t span_[3] = {};
+    bool empty_ = false;
+};
+
 // Whether the template placed with its top-left pixel at (x, y) of the region has at most
 // `allowance` unequal pixels. It gives up as soon as the allowance is used up.
-bool Passes(const PixelBuffer& region, const PixelBuffer& templ, int x, int y, int tolerance,
+bool Passes(const Region& region, const PixelBuffer& templ, int x, int y, int tolerance,
             int allowance) {
     int unequal = 0;
     for (int row = 0; row < templ.height; ++row) {
         const std::uint32_t* wanted = RowFromTop(templ, row);
-        const std::uint32_t* seen = RowFromTop(region, y + row) + x;
+        const std::uint32_t* seen = region.Row(y + row) + x;
         for (int column = 0; column < templ.width; ++column) {
             if (!WithinTolerance(PixelChannels(seen[column]), PixelChannels(wanted[column]),
                                  tolerance) &&
@@ -26,25 +92,77 @@ bool Passes(const PixelBuffer& region, const PixelBuffer& templ, int x, int y, i
     return unequal <= allowance;
 }
 
-// The first position of `templ` in `region` with at most `allowance` unequal pixels; its centre
-// goes to `found`.
-bool Search(const PixelBuffer& templ, const PixelBuffer& region, const InclusiveRect& area,
-            int allowance, Point& found) {
-    // An empty template would "match" anywhere, so a missing bitmap must not be searched.
-    if (templ.empty() || region.empty() || templ.width > region.width ||
-        templ.height > region.height) {
+// Positions are tried in blocks of this many: a block whose pixels all differ from the
+// template's top-left pixel is passed over in one go, in a loop the compiler turns into vector
+// instructions.
+constexpr int kBlock = 64;
+
+// The first x from `x` on, below `end`, whose pixel of `row` lies in `range`; `end` when none.
+int NextCandidate(const std::uint32_t* row, int x, int end, const PixelRange& range) {
+    while (end - x >= kBlock) {
+        std::uint32_t hits = 0;
+        for (int i = 0; i < kBlock; ++i) {
+            hits |= range.Contains(row[x + i]);
+        }
+        if (hits != 0) {
+            break;
+        }
+        x += kBlock;
+    }
+    while (x < end && range.Contains(row[x]) == 0) {
+        ++x;
+    }
+    return x;
+}
+
+// The first position (rows from the top, each from the left) of `templ` in `region` with at
+// most `allowance` unequal pixels; false when there is none.
+bool FirstPosition(const PixelBuffer& templ, const Region& region, int tolerance, int allowance,
+                   Point& position) {
+    const int columns = region.width - templ.width + 1;
+    const int rows = region.height - templ.height + 1;
+    // With no unequal pixel allowed, only positions whose top-left pixel matches can pass.
+    const PixelRange first(RowFromTop(templ, 0)[0], tolerance);
+    if (allowance == 0 && first.Empty()) {
         return false;
     }
-    const int tolerance = MatchTolerance();
-    for (int y = 0; y <= region.height - templ.height; ++y) {
-        for (int x = 0; x <= region.width - templ.width; ++x) {
+    for (int y = 0; y < rows; ++y) {
+        const std::uint32_t* row = region.Row(y);
+        for (int x = 0; x < columns; ++x) {
+            if (allowance == 0) {
+                x = NextCandidate(row, x, columns, first);
+                if (x == columns) {
+                    break;
+                }
+            }
             if (Passes(region, templ, x, y, tolerance, allowance)) {
-                found = {area.left + x + templ.width / 2, area.top + y + templ.height / 2};
+                position = {x, y};
                 return true;
             }
         }
     }
     return false;
+}
+
+// The first position of `templ` in `area` of the snapshot with at most `allowance` unequal
+// pixels; its centre goes to `found`.
+bool Search(const PixelBuffer& templ, const InclusiveRect& area, int allowance, Point& found) {
+    // An empty template would "match" anywhere, so a missing bitmap must not be searched.
+    if (templ.empty() || !templ.consistent()) {
+        return false;
+    }
+    PixelBuffer copy;
+    const Region region = AreaOfSnapshot(area, copy);
+    if (region.width <= 0 || region.height <= 0 || templ.width > region.width ||
+        templ.height > region.height) {
+        return false;
+    }
+    Point at;
+    if (!FirstPosition(templ, region, MatchTolerance(), allowance, at)) {
+        return false;
+    }
+    found = {area.left + at.x + templ.width / 2, area.top + at.y + templ.height / 2};
+    return true;
 }
 
 // trunc(percent / 100 x width x height) in single precision. A limit beyond every pixel allows
@@ -61,14 +179,13 @@ int LooseAllowance(float allowedPercent, BitmapSize size) {
 
 }  // namespace
 
-bool FindTemplate(WindowHandle source, std::uint16_t resourceId, Point& found,
+bool FindTemplate(WindowHandle /*source*/, std::uint16_t resourceId, Point& found,
                   const InclusiveRect& area) {
-    return Search(LoadBitmapResource(resourceId), CropRegion(source, area), area, 0, found);
+    return Search(LoadBitmapResource(resourceId), area, 0, found);
 }
 
-bool FindTemplateLoose(WindowHandle source, std::uint16_t resourceId, Point& found,
+bool FindTemplateLoose(WindowHandle /*source*/, std::uint16_t resourceId, Point& found,
                        const InclusiveRect& area, float allowedPercent) {
     const PixelBuffer templ = LoadBitmapResource(resourceId);
-    return Search(templ, CropRegion(source, area), area,
-                  LooseAllowance(allowedPercent, GetBitmapSize(templ)), found);
+    return Search(templ, area, LooseAllowance(allowedPercent, GetBitmapSize(templ)), found);
 }

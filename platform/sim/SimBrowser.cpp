@@ -4,12 +4,11 @@
 #include <utility>
 
 #include "platform/InputDevice.h"
-#include "practice/Canvas.h"
 
 namespace {
 
 constexpr std::uint32_t kFrameColour = 0x3C4043;
-constexpr practice::Rgb kToolbarColour{0xDE, 0xE1, 0xE6};
+constexpr std::uint32_t kToolbarColour = 0xDEE1E6;
 
 }  // namespace
 
@@ -31,10 +30,9 @@ SimBrowser::SimBrowser(const ScreenRect& outer, std::uint32_t sessionSeed, int z
     game_.SetZoomPercent(zoomPercent);
 }
 
-void SimBrowser::Draw(PixelBuffer& canvas) const {
+void SimBrowser::Draw(SimCanvas& canvas) const {
     SimWindow::Draw(canvas);
-    practice::Canvas(canvas).Fill(kBorder, kBorder, canvas.width - 2 * kBorder,
-                                  kToolbarHeight - kBorder, kToolbarColour);
+    canvas.Fill({kBorder, kBorder, Rect().width() - kBorder, kToolbarHeight}, kToolbarColour);
 }
 
 void SimBrowser::OnKey(int virtualKey, ButtonAction action, bool controlHeld) {

@@ -23,8 +23,7 @@ class SimBrowser : public SimWindow {
 
     SimBrowser(const ScreenRect& outer, std::uint32_t sessionSeed, int zoomPercent);
 
-    void Draw(PixelBuffer& canvas) const override;
-    bool OneColour() const override { return false; }
+    void Draw(SimCanvas& canvas) const override;
     void OnKey(int virtualKey, ButtonAction action, bool controlHeld) override;
     void OnTimePassed(std::uint32_t milliseconds) override;
     void OnResized() override;

@@ -61,43 +61,34 @@ void SimDesktop::MoveTo(WindowHandle window, int left, int top) {
     }
 }
 
-void SimDesktop::Compose(PixelBuffer& frame) const {
-    std::fill(frame.pixels.begin(), frame.pixels.end(), backgroundColour_);
-    const ScreenRect screen{0, 0, frame.width, frame.height};
+void SimDesktop::Compose(const ScreenRect& area, PixelBuffer& picture, int left, int top) const {
+    const Placement at{picture, left, top};
+    SimCanvas(picture, area, area.left - left, area.top - top).Fill(area, backgroundColour_);
     for (WindowHandle handle : stacking_) {
         const SimWindow& window = *Find(handle);
         if (window.visible_ && !window.minimised_) {
-            DrawTree(window, screen, frame);
+            DrawTree(window, area, at);
         }
     }
 }
 
 void SimDesktop::DrawTree(const SimWindow& window, const ScreenRect& clip,
-                          PixelBuffer& frame) const {
+                          const Placement& at) const {
     ScreenRect outer;
     OuterRect(window.handle_, &outer);
     const ScreenRect shown = Intersection(outer, clip);
     if (shown.width() <= 0 || shown.height() <= 0) {
         return;
     }
-    if (window.OneColour()) {
-        for (int y = shown.top; y < shown.bottom; ++y) {
-            std::fill_n(&frame.at(shown.left, y), shown.width(), window.FillColour());
-        }
-    } else {
-        PixelBuffer canvas(outer.width(), outer.height());
-        window.Draw(canvas);
-        for (int y = shown.top; y < shown.bottom; ++y) {
-            for (int x = shown.left; x < shown.right; ++x) {
-                frame.at(x, y) = canvas.at(x - outer.left, y - outer.top);
-            }
-        }
-    }
+    const ScreenRect part{shown.left - outer.left, shown.top - outer.top, shown.right - outer.left,
+                          shown.bottom - outer.top};
+    SimCanvas canvas(at.picture, part, shown.left - at.left, shown.top - at.top);
+    window.Draw(canvas);
     // Children never draw outside their parent.
     for (WindowHandle handle : window.children_) {
         const SimWindow& child = *Find(handle);
         if (child.visible_ && !child.minimised_) {
-            DrawTree(child, shown, frame);
+            DrawTree(child, shown, at);
         }
     }
 }

@@ -24,9 +24,10 @@ class SimDesktop : public WindowSystem {
     SimWindow* Find(WindowHandle window) const;
     void MoveTo(WindowHandle window, int left, int top);
 
-    // The screen as the windows draw it, top-level windows back to front and each one's
-    // children over it. Hidden and minimised windows are left out.
-    void Compose(PixelBuffer& frame) const;
+    // The screen's `area` as the windows draw it, top-level windows back to front and each
+    // one's children over it, into `picture`, whose top-left pixel shows screen point (left,
+    // top); the area must lie inside the picture. Hidden and minimised windows are left out.
+    void Compose(const ScreenRect& area, PixelBuffer& picture, int left, int top) const;
     // Lets every window see the time pass.
     void TimePassed(std::uint32_t milliseconds);
 
@@ -52,7 +53,13 @@ class SimDesktop : public WindowSystem {
     static constexpr WindowHandle kDesktopHandle = 1;
 
     WindowHandle DeepestAt(WindowHandle window, int x, int y) const;
-    void DrawTree(const SimWindow& window, const ScreenRect& clip, PixelBuffer& frame) const;
+    // Where a composed picture lies on the screen.
+    struct Placement {
+        PixelBuffer& picture;
+        int left;
+        int top;
+    };
+    void DrawTree(const SimWindow& window, const ScreenRect& clip, const Placement& at) const;
     void CollectDescendants(const SimWindow& window, std::vector<WindowHandle>& out) const;
 
     std::uint32_t backgroundColour_;

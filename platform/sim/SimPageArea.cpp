@@ -14,9 +14,13 @@ SimPageArea::SimPageArea(practice::PracticeGame& game)
     : SimWindow("Chrome_RenderWidgetHostHWND", "Chrome Legacy Window", {}, kPagePadding),
       game_(game) {}
 
-void SimPageArea::Draw(PixelBuffer& canvas) const {
+void SimPageArea::Draw(SimCanvas& canvas) const {
+    if (pageRevision_ != game_.Revision()) {
+        page_ = practice::RenderPage(game_);
+        pageRevision_ = game_.Revision();
+    }
     SimWindow::Draw(canvas);
-    Paste(canvas, practice::RenderPage(game_), 0, 0);
+    canvas.Paste(page_, 0, 0);
 }
 
 void SimPageArea::OnMouseButton(ButtonRole role, ButtonAction action, int x, int y) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "platform/sim/SimWindow.h"
@@ -12,11 +13,14 @@ class SimPageArea : public SimWindow {
   public:
     explicit SimPageArea(practice::PracticeGame& game);
 
-    void Draw(PixelBuffer& canvas) const override;
-    bool OneColour() const override { return false; }
+    void Draw(SimCanvas& canvas) const override;
     void OnMouseButton(ButtonRole role, ButtonAction action, int x, int y) override;
 
   private:
     practice::PracticeGame& game_;
+    // The page as last drawn, and the game's revision it shows: the page is drawn again only
+    // when the game has changed.
+    mutable PixelBuffer page_;
+    mutable std::optional<std::uint64_t> pageRevision_;
     std::optional<ButtonRole> pressed_;
 };

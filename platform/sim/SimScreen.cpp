@@ -18,7 +18,7 @@ void SimScreen::Resize(int width, int height) {
 }
 
 const PixelBuffer& SimScreen::Frame() {
-    desktop_.Compose(frame_);
+    desktop_.Compose({0, 0, config_.width, config_.height}, frame_, 0, 0);
     return frame_;
 }
 
@@ -34,6 +34,15 @@ bool SimScreen::Capture(const ScreenRect& rect, PixelBuffer& picture) {
         std::fill(picture.pixels.begin(), picture.pixels.end(), 0);
         return true;
     }
-    CropInto(Frame(), rect.left, rect.top, picture);
+    // Only the part of the screen asked for is drawn; what lies off the screen reads black.
+    const ScreenRect onScreen{std::max(rect.left, 0), std::max(rect.top, 0),
+                              std::min(rect.right, config_.width),
+                              std::min(rect.bottom, config_.height)};
+    if (onScreen != rect) {
+        std::fill(picture.pixels.begin(), picture.pixels.end(), 0);
+    }
+    if (onScreen.width() > 0 && onScreen.height() > 0) {
+        desktop_.Compose(onScreen, picture, rect.left, rect.top);
+    }
     return true;
 }

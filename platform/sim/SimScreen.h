@@ -10,8 +10,8 @@ struct SimScreenConfig {
     int bitsPerPixel = 24;
 };
 
-// The simulated display: every capture composes the desktop afresh, so it always shows the
-// windows as they are now.
+// The simulated display: every capture composes the part of the desktop it covers afresh, so it
+// always shows the windows as they are now.
 class SimScreen : public ScreenCapture {
   public:
     SimScreen(const SimDesktop& desktop, const SimScreenConfig& config);

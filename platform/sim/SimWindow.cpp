@@ -1,6 +1,5 @@
 #include "platform/sim/SimWindow.h"
 
-#include <algorithm>
 #include <utility>
 
 SimWindow::SimWindow(std::string className, std::string title, const ScreenRect& rect,
@@ -10,6 +9,6 @@ SimWindow::SimWindow(std::string className, std::string title, const ScreenRect&
       rect_(rect),
       fillColour_(fillColour) {}
 
-void SimWindow::Draw(PixelBuffer& canvas) const {
-    std::fill(canvas.pixels.begin(), canvas.pixels.end(), fillColour_);
+void SimWindow::Draw(SimCanvas& canvas) const {
+    canvas.Fill({0, 0, rect_.width(), rect_.height()}, fillColour_);
 }

@@ -8,6 +8,7 @@
 #include "imaging/PixelBuffer.h"
 #include "platform/ScreenRect.h"
 #include "platform/WindowHandle.h"
+#include "platform/sim/SimCanvas.h"
 
 // The role a mouse button plays once the system's swap setting has been applied.
 enum class ButtonRole { Primary, Secondary, Middle };
@@ -23,11 +24,9 @@ class SimWindow {
               std::uint32_t fillColour);
     virtual ~SimWindow() = default;
 
-    // Draws the window's own pixels into `canvas`, which has the window's size.
-    virtual void Draw(PixelBuffer& canvas) const;
-    // A window of one colour is filled where it shows without a canvas of its own, so that a
-    // window far larger than the screen costs no more than the screen.
-    virtual bool OneColour() const { return true; }
+    // Draws the window's own pixels, in window coordinates, where the canvas shows it; a plain
+    // window fills itself with its colour.
+    virtual void Draw(SimCanvas& canvas) const;
     std::uint32_t FillColour() const { return fillColour_; }
     // A mouse button event at (x, y) of the window, counted from its top-left corner.
     virtual void OnMouseButton(ButtonRole /*role*/, ButtonAction /*action*/, int /*x*/, int /*y*/) {

@@ -112,6 +112,41 @@ TEST_F(SimBrowserTest, ShowsThePageAtTheTopLeftOfThePageArea) {
     }
 }
 
+// The page is drawn again whenever the game shows something else: after each pick, a zoom
+// change and each screen that follows the game.
+TEST_F(SimBrowserTest, ThePageShownFollowsTheGame) {
+    practice::PracticeGame& game = browser_.Game();
+    const practice::Point origin = PageOrigin();
+    const auto showsTheGame = [&] {
+        PixelBuffer shown;
+        sim_.screen.Capture(
+            {origin.x, origin.y, origin.x + practice::kPageWidth, origin.y + practice::kPageHeight},
+            shown);
+        return shown.pixels == practice::RenderPage(game).pixels;
+    };
+    const auto pick = [&] {
+        const practice::RowCol square = game.Rules().LegalPicks().front();
+        const practice::Point top = practice::SquareTop(square.row, square.col);
+        game.SecondaryClick({practice::kGameInPage.x + top.x,
+                             practice::kGameInPage.y + top.y + practice::kSquareHalfHeight});
+    };
+    ASSERT_TRUE(showsTheGame());
+    pick();
+    EXPECT_TRUE(showsTheGame()) << "after a pick";
+    game.SetZoomPercent(125);
+    EXPECT_TRUE(showsTheGame()) << "at 125 %";
+    game.ResetZoom();
+    EXPECT_TRUE(showsTheGame()) << "back at 100 %";
+    while (!game.Rules().IsOver()) {
+        pick();
+    }
+    EXPECT_TRUE(showsTheGame()) << "at the end of the game";
+    for (int step = 0; step < 10 && game.CurrentScreen() != practice::Screen::Board; ++step) {
+        sim_.clock.Advance(5000);
+        EXPECT_TRUE(showsTheGame()) << "screen " << static_cast<int>(game.CurrentScreen());
+    }
+}
+
 // Device buttons reach the page in the role the swap setting gives them.
 TEST_F(SimBrowserTest, ButtonsReachTheGameInTheirRoles) {
     struct Case {

@@ -21,10 +21,10 @@ void TestWindow::Dot(int x, int y, std::uint32_t pixel) {
     placed_.push_back({std::move(dot), x, y});
 }
 
-void TestWindow::Draw(PixelBuffer& canvas) const {
+void TestWindow::Draw(SimCanvas& canvas) const {
     SimWindow::Draw(canvas);
     for (const Placed& p : placed_) {
-        Paste(canvas, p.picture, p.left, p.top);
+        canvas.Paste(p.picture, p.left, p.top);
     }
 }
 

@@ -21,8 +21,7 @@ class TestWindow : public SimWindow {
     // Sets pixel (x, y) to `pixel` (0x00RRGGBB).
     void Dot(int x, int y, std::uint32_t pixel);
 
-    void Draw(PixelBuffer& canvas) const override;
-    bool OneColour() const override { return false; }
+    void Draw(SimCanvas& canvas) const override;
     // Keeps where each button press landed.
     void OnMouseButton(ButtonRole role, ButtonAction action, int x, int y) override;
 

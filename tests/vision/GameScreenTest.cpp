@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "platform/sim/SimSystem.h"
 #include "practice/PracticeLayout.h"
 #include "tests/platform/TestWindow.h"
+#include "vision/ImageAnalysis.h"
 #include "vision/LocatorState.h"
 #include "vision/Snapshot.h"
 
@@ -87,6 +89,44 @@ TEST_F(GameScreenTest, EachPartOfTheWindowIsSearchedInItsPass) {
         EXPECT_TRUE(screen_.LocateGame());
         EXPECT_EQ(Locator().scanPhase, 7);
     }
+}
+
+// The pixels that the locator takes from the screen.
+class CountingCapture : public ScreenCapture {
+  public:
+    explicit CountingCapture(ScreenCapture& inner) : inner_(inner) {}
+    bool Capture(const ScreenRect& rect, PixelBuffer& picture) override {
+        pixels += std::int64_t{rect.width()} * rect.height();
+        return inner_.Capture(rect, picture);
+    }
+    int BitsPerPixel() const override { return inner_.BitsPerPixel(); }
+    int ScreenWidth() const override { return inner_.ScreenWidth(); }
+    int ScreenHeight() const override { return inner_.ScreenHeight(); }
+
+    std::int64_t pixels = 0;
+
+  private:
+    ScreenCapture& inner_;
+};
+
+// A searching pass takes from the screen only the site marker's strip and the part of the
+// window it searches, also when it finds the game there; the rest of the window is taken once a
+// reader looks at it.
+TEST_F(GameScreenTest, ASearchingPassTakesOnlyThePartItSearches) {
+    CountingCapture counting(sim_.platform.screen);
+    Platform platform{sim_.platform.windows, counting, sim_.platform.input, sim_.platform.clock};
+    GameScreen screen(platform);
+    constexpr std::int64_t kQuarter = 401 * 301;
+    constexpr std::int64_t kSiteMarkerStrip = 56 * 306;
+    window_->Stamp(kReferenceMark, {600, 400});
+    window_->Dot(20, 580, 0x123456);
+    for (int pass = 1; pass <= 4; ++pass) {
+        counting.pixels = 0;
+        EXPECT_EQ(screen.LocateGame(), pass == 4);
+        EXPECT_LE(counting.pixels, kQuarter + kSiteMarkerStrip) << "pass " << pass;
+    }
+    EXPECT_EQ(CropRegion(kNoWindow, {20, 580, 20, 580}).pixels,
+              std::vector<std::uint32_t>{0x123456});
 }
 
 TEST_F(GameScreenTest, MovingTheWindowKeepsTheOriginAndResizingItLosesIt) {

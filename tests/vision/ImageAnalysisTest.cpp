@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <optional>
+#include <random>
 
 #include "tests/vision/GlyphPictures.h"
 #include "vision/Snapshot.h"
@@ -223,6 +226,115 @@ TEST_F(ImageAnalysisTest, CountColourComparesEachChannelWithTheTolerance) {
         EXPECT_EQ(CountColour(kNoWindow, r.colour, {7, 8, 9, 9}, r.tolerance), 2 * r.counted)
             << r.what;
     }
+}
+
+// The search as the header describes it, one position after the other over the area with
+// black outside the snapshot: the first position with at most `allowance` unequal pixels.
+std::optional<Point> SearchedOneByOne(const PixelBuffer& picture, const PixelBuffer& templ,
+                                      const InclusiveRect& area, int tolerance, int allowance) {
+    const auto pixel = [&](int x, int y) {
+        const bool inside = x >= 0 && y >= 0 && x < picture.width && y < picture.height;
+        return inside ? picture.at(x, y) : 0u;
+    };
+    const auto near = [&](std::uint32_t a, std::uint32_t b) {
+        for (int shift : {0, 8, 16}) {
+            const int d =
+                static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF);
+            if (d > tolerance || -d > tolerance) {
+                return false;
+            }
+        }
+        return true;
+    };
+    for (int y = area.top; y + templ.height - 1 <= area.bottom; ++y) {
+        for (int x = area.left; x + templ.width - 1 <= area.right; ++x) {
+            int unequal = 0;
+            for (int row = 0; row < templ.height; ++row) {
+                for (int column = 0; column < templ.width; ++column) {
+                    unequal += near(pixel(x + column, y + row), templ.at(column, row)) ? 0 : 1;
+                }
+            }
+            if (unequal <= allowance) {
+                return Point{x + templ.width / 2, y + templ.height / 2};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// The searches skip over runs of positions whose first pixel cannot match, read the snapshot in
+// place when the area lies inside it, and copy it with black around otherwise; none of that may
+// change which position is found. Pictures full of near misses (the template's own pixels,
+// nudged within and beyond the tolerance, and copies of it with a pixel or two wrong) are
+// searched in areas inside, across and beyond the snapshot's edges.
+TEST_F(ImageAnalysisTest, SearchesFindWhatTryingEveryPositionFinds) {
+    constexpr std::uint16_t kReferenceMark = 152;
+    const PixelBuffer mark = LoadBitmapResource(kReferenceMark);
+    ASSERT_FALSE(mark.empty());
+    std::mt19937 random(11);
+    const auto pick = [&](int limit) { return static_cast<int>(random() % limit); };
+    const auto nudged = [&](std::uint32_t p) {
+        return Nudged(p, pick(3), 20 + pick(12));  // around the tolerances 25 and 35
+    };
+    const InclusiveRect areas[] = {
+        {0, 0, 299, 139},  {5, 3, 140, 77},   {63, 0, 200, 40}, {250, 100, 330, 170},
+        {200, 0, 300, 90}, {0, 60, 120, 140}, {-9, -4, 60, 50}, {-50, -50, -1, -1},
+        {0, 0, 10, 10},    {10, 10, 20, 20},
+    };
+    constexpr int kPictures = 12;
+    int found = 0;
+    for (int picture = 0; picture < kPictures; ++picture) {
+        // From pictures made of the template's pixels to plain ones with the copies alone.
+        const int ownPixelsIn = 1 + picture * picture * 20;
+        PixelBuffer snapshot(300, 140);
+        for (std::uint32_t& p : snapshot.pixels) {
+            const std::uint32_t own = mark.pixels[pick(static_cast<int>(mark.pixels.size()))];
+            p = pick(ownPixelsIn) == 0 ? own : 0x3060A0;
+            p = pick(2) == 0 ? nudged(p) : p;
+        }
+        for (int copy = 0; copy < 4; ++copy) {
+            // Some on the edges of the 64-position runs, some anywhere.
+            const int x = copy < 2 ? 64 * pick(4) - pick(2) + 1 : pick(300 - mark.width);
+            const int y = pick(140 - mark.height);
+            for (int row = 0; row < mark.height; ++row) {
+                for (int column = 0; column < mark.width; ++column) {
+                    if (x + column >= 0 && x + column < 300) {
+                        snapshot.at(x + column, y + row) = mark.at(column, row);
+                    }
+                }
+            }
+            if (pick(2) == 0) {
+                std::uint32_t& wrong =
+                    snapshot.at(std::clamp(x + pick(mark.width), 0, 299), y + pick(mark.height));
+                wrong = nudged(wrong);
+            }
+        }
+        SetSnapshot(snapshot);
+        for (const InclusiveRect& area : areas) {
+            for (int tolerance : {0, 25, 35}) {
+                SCOPED_TRACE(testing::Message() << "picture " << picture << ", area " << area.left
+                                                << ", " << area.top << ", tolerance " << tolerance);
+                SetMatchTolerance(tolerance);
+                const std::optional<Point> expected =
+                    SearchedOneByOne(snapshot, mark, area, tolerance, 0);
+                Point at = kUntouched;
+                ASSERT_EQ(FindTemplate(kNoWindow, kReferenceMark, at, area), expected.has_value());
+                EXPECT_EQ(at, expected.value_or(kUntouched));
+                found += expected ? 1 : 0;
+
+                // 15 % of 11 x 11 pixels allows 18 unequal ones.
+                const std::optional<Point> loose =
+                    SearchedOneByOne(snapshot, mark, area, tolerance, 18);
+                at = kUntouched;
+                ASSERT_EQ(FindTemplateLoose(kNoWindow, kReferenceMark, at, area, 15.0f),
+                          loose.has_value());
+                EXPECT_EQ(at, loose.value_or(kUntouched));
+            }
+        }
+    }
+    // The pictures must give both outcomes for the comparison to mean something.
+    EXPECT_GT(found, 0);
+    EXPECT_LT(found, kPictures * static_cast<int>(std::size(areas)) * 3);
 }
 
 }  // namespace

@@ -43,6 +43,7 @@ class TavrelixProcess {
     // The next line of the program's captured output (see ChildProcess::ReadLine).
     std::optional<std::string> ReadLine(int timeoutMs) { return process_->ReadLine(timeoutMs); }
     bool Running() { return process_->Running(); }
+    pid_t pid() const { return process_->pid(); }
     void Stop() { process_->Stop(); }
 
   private:

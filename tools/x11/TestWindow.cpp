@@ -28,6 +28,13 @@ std::unique_ptr<TestWindow> TestWindow::Start(const std::string& display,
     if (options.zoomPercent != 100) {
         arguments.insert(arguments.end(), {"--zoom", std::to_string(options.zoomPercent)});
     }
+    if (options.size) {
+        arguments.insert(arguments.end(), {"--size", std::to_string(options.size->first),
+                                           std::to_string(options.size->second)});
+    }
+    if (options.blank) {
+        arguments.push_back("--blank");
+    }
     auto process = ChildProcess::Start(arguments, display, ChildOutput::Capture, error);
     if (!process) {
         return nullptr;

@@ -19,6 +19,8 @@ struct TestWindowOptions {
     bool undecorated = false;
     bool playing = false;  // the game is played: clicks and Control+0 reach it, time passes
     int zoomPercent = 100;
+    std::optional<std::pair<int, int>> size;  // the page at the top-left corner, white around it
+    bool blank = false;                       // white only, no page
 
     TestWindowOptions& Title(std::string text) {
         title = std::move(text);
@@ -50,6 +52,14 @@ struct TestWindowOptions {
     }
     TestWindowOptions& Zoom(int percent) {
         zoomPercent = percent;
+        return *this;
+    }
+    TestWindowOptions& Size(int width, int height) {
+        size = std::pair{width, height};
+        return *this;
+    }
+    TestWindowOptions& Blank() {
+        blank = true;
         return *this;
     }
 };

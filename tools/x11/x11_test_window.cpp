@@ -12,7 +12,8 @@
 //                            practice page's /record gives it
 // Options: --title TEXT, --class NAME, --seed N, --position X Y, --type TYPE (an EWMH window
 // type such as dock or utility), --undecorated, --play, --zoom PERCENT (the game's zoom until
-// Control+0).
+// Control+0), --size W H (a window of that size with the page at its top-left corner on white),
+// --blank (white only: a browser that shows some other page).
 
 // The practice headers come before Xlib's, whose macros (Below, None) would break them.
 #include "tools/page/PracticeSite.h"
@@ -41,6 +42,9 @@ struct Options {
     bool undecorated = false;
     bool play = false;
     int zoomPercent = 100;
+    int width = practice::kPageWidth;
+    int height = practice::kPageHeight;
+    bool blank = false;
 };
 
 bool ParseOptions(int argc, char** argv, Options* options) {
@@ -61,6 +65,15 @@ bool ParseOptions(int argc, char** argv, Options* options) {
             options->type = argv[++i];
         } else if (name == "--undecorated") {
             options->undecorated = true;
+        } else if (name == "--size" && left >= 2) {
+            options->width = std::atoi(argv[++i]);
+            options->height = std::atoi(argv[++i]);
+            if (options->width < 1 || options->height < 1) {
+                std::fprintf(stderr, "x11_test_window: the size must be positive\n");
+                return false;
+            }
+        } else if (name == "--blank") {
+            options->blank = true;
         } else if (name == "--play") {
             options->play = true;
         } else if (name == "--zoom" && left >= 1) {
@@ -171,8 +184,8 @@ int main(int argc, char** argv) {
         XCloseDisplay(display);
         return 1;
     }
-    const unsigned width = practice::kPageWidth;
-    const unsigned height = practice::kPageHeight;
+    const auto width = static_cast<unsigned>(options.width);
+    const auto height = static_cast<unsigned>(options.height);
     const Window root = DefaultRootWindow(display);
     const Window window =
         XCreateSimpleWindow(display, root, options.x, options.y, width, height, 0, 0, 0);
@@ -182,14 +195,17 @@ int main(int argc, char** argv) {
         XCreatePixmap(display, window, width, height,
                       static_cast<unsigned>(DefaultDepth(display, DefaultScreen(display))));
     GC gc = XCreateGC(display, background, 0, nullptr);
+    XSetForeground(display, gc, WhitePixel(display, DefaultScreen(display)));
+    XFillRectangle(display, background, gc, 0, 0, width, height);
     std::uint64_t shown = 0;
     const auto showLatest = [&] {
         const PracticeSite::Frame frame = site.Latest();
-        if (frame.number == shown) {
+        if (options.blank || frame.number == shown) {
             return;
         }
         CopyFrame(*frame.rgba, image);
-        XPutImage(display, background, gc, image, 0, 0, 0, 0, width, height);
+        XPutImage(display, background, gc, image, 0, 0, 0, 0, practice::kPageWidth,
+                  practice::kPageHeight);
         XClearWindow(display, window);
         XFlush(display);
         shown = frame.number;
