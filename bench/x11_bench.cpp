@@ -290,11 +290,13 @@ void PrintTickTable() {
             return false;
         }
         CopyImageInto(*image, 0, 0, picture);
-        capture.LoadPixels(picture);
-        if (board->CheckGameScreen(capture)) {
+        capture.LoadPixels(std::move(picture));
+        const bool otherScreen = board->CheckGameScreen(capture);
+        reader.ReadPlayingBoard(capture, &state);
+        picture = capture.TakePixels();
+        if (otherScreen) {
             return false;
         }
-        reader.ReadPlayingBoard(capture, &state);
         benchmark::DoNotOptimize(pointer.CursorPosition());
         int row = -1;
         int col = -1;
