@@ -217,32 +217,47 @@ struct LoopFigures {
     double otherCallsUs = 0;
 };
 
-// Runs `step` kTickSamples times and measures it; false when a step fails.
-template <typename Step>
-bool Measure(Step step, LoopFigures* figures) {
+// The samples and sums of one step, gathered over blocks that take turns with the other steps'
+// blocks, so that every step meets the same load of a busy machine.
+struct Loop {
     std::vector<double> samples;
-    samples.reserve(kTickSamples);
+    double wallUs = 0;
+    double clientSeconds = 0;
+    double serverSeconds = 0;
+    PlatformTime time;
+
+    LoopFigures Figures() const {
+        const double count = static_cast<double>(samples.size());
+        return {Median(samples),
+                wallUs / count,
+                clientSeconds * 1e6 / count,
+                serverSeconds * 1e6 / count,
+                Microseconds(time.captures) / count,
+                Microseconds(time.otherCalls) / count};
+    }
+};
+
+constexpr int kBlock = 50;
+
+// Runs `step` kBlock times into `loop`; false when a step fails.
+template <typename Step>
+bool RunBlock(Step step, Loop* loop) {
     const PlatformTime timeBefore = timedPlatform->time;
     const double clientBefore = ClientCpuSeconds();
     const double serverBefore = ProcessCpuSeconds(gameServer->serverPid());
-    const Clock::time_point start = Clock::now();
-    for (int i = 0; i < kTickSamples; ++i) {
+    for (int i = 0; i < kBlock; ++i) {
         const Clock::time_point before = Clock::now();
         if (!step()) {
             return false;
         }
-        samples.push_back(Microseconds(Clock::now() - before));
+        const double us = Microseconds(Clock::now() - before);
+        loop->samples.push_back(us);
+        loop->wallUs += us;
     }
-    const double samplesUs = kTickSamples;
-    figures->meanUs = Microseconds(Clock::now() - start) / samplesUs;
-    figures->medianUs = Median(samples);
-    figures->clientCpuUs = (ClientCpuSeconds() - clientBefore) * 1e6 / samplesUs;
-    figures->serverCpuUs =
-        (ProcessCpuSeconds(gameServer->serverPid()) - serverBefore) * 1e6 / samplesUs;
-    figures->capturesUs =
-        Microseconds(timedPlatform->time.captures - timeBefore.captures) / samplesUs;
-    figures->otherCallsUs =
-        Microseconds(timedPlatform->time.otherCalls - timeBefore.otherCalls) / samplesUs;
+    loop->clientSeconds += ClientCpuSeconds() - clientBefore;
+    loop->serverSeconds += ProcessCpuSeconds(gameServer->serverPid()) - serverBefore;
+    loop->time.captures += timedPlatform->time.captures - timeBefore.captures;
+    loop->time.otherCalls += timedPlatform->time.otherCalls - timeBefore.otherCalls;
     return true;
 }
 
@@ -260,10 +275,6 @@ void PrintTickTable() {
     HintTick();
     const ReplyCounts replies = CountedReplies().Since(before);
 
-    LoopFigures tick;
-    LoopFigures locate;
-    LoopFigures read;
-    LoopFigures floor;
     ScreenRect gameRect;
     board->GetGameRect(&gameRect);
 
@@ -290,24 +301,38 @@ void PrintTickTable() {
             return false;
         }
         CopyImageInto(*image, 0, 0, picture);
-        capture.LoadPixels(picture);
-        if (board->CheckGameScreen(capture)) {
+        capture.LoadPixels(std::move(picture));
+        const bool otherScreen = board->CheckGameScreen(capture);
+        reader.ReadPlayingBoard(capture, &state);
+        picture = capture.TakePixels();
+        if (otherScreen) {
             return false;
         }
-        reader.ReadPlayingBoard(capture, &state);
         benchmark::DoNotOptimize(pointer.CursorPosition());
         int row = -1;
         int col = -1;
         return board->FindBestMove(&row, &col);
     };
-    if (!Measure(HintTick, &tick) || !Measure([] { return board->screen.LocateGame(); }, &locate) ||
-        !Measure([&] { return board->ReadBoard(gameRect) && board->boardVisible; }, &read) ||
-        !Measure(floorStep, &floor)) {
-        std::fprintf(stderr, "x11_bench: a step of the tick table failed\n");
-        return;
+    Loop tickLoop;
+    Loop locateLoop;
+    Loop readLoop;
+    Loop floorLoop;
+    for (int block = 0; block < kTickSamples / kBlock; ++block) {
+        if (!RunBlock(HintTick, &tickLoop) || !RunBlock(floorStep, &floorLoop) ||
+            !RunBlock([] { return board->screen.LocateGame(); }, &locateLoop) ||
+            !RunBlock([&] { return board->ReadBoard(gameRect) && board->boardVisible; },
+                      &readLoop)) {
+            std::fprintf(stderr, "x11_bench: a step of the tick table failed\n");
+            return;
+        }
     }
+    const LoopFigures tick = tickLoop.Figures();
+    const LoopFigures locate = locateLoop.Figures();
+    const LoopFigures read = readLoop.Figures();
+    const LoopFigures floor = floorLoop.Figures();
 
-    std::printf("\nTracking refresh on Xvfb (%d ticks each, microseconds)\n", kTickSamples);
+    std::printf("\nTracking refresh on Xvfb (%d ticks each, in turns of %d, microseconds)\n",
+                kTickSamples, kBlock);
     std::printf("%-34s %9s %9s %11s %11s\n", "", "median", "mean", "client CPU", "server CPU");
     std::printf("%-34s %9.1f %9.1f %11.1f %11.1f\n", "tracking refresh (hint tick)", tick.medianUs,
                 tick.meanUs, tick.clientCpuUs, tick.serverCpuUs);

@@ -135,6 +135,7 @@ class Board {
     Platform& platform_;
     // Set while RefreshBoard reads right after a locating pass of the game window: the reading
     // then takes the window's rectangle, the user's button and its pixels from that pass.
+    // Guarded by movesLock.
     bool readingAfterPass_ = false;
 
   private:

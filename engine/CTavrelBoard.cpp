@@ -89,6 +89,7 @@ bool CTavrelBoard::ReadBoard(const ScreenRect& gameRect) {
 }
 
 bool CTavrelBoard::GetGameRect(ScreenRect* rect) {
+    std::lock_guard lock(movesLock);
     if (readingAfterPass_) {
         *rect = Locator().gameRect;
     } else if (!platform_.windows.OuterRect(gameWindow, rect)) {

@@ -28,13 +28,17 @@ PixelBuffer Crop(const PixelBuffer& source, int left, int top, int width, int he
 }
 
 void CropInto(const PixelBuffer& source, int left, int top, PixelBuffer& region) {
-    std::fill(region.pixels.begin(), region.pixels.end(), std::uint32_t{0});
     if (!source.consistent() || !region.consistent()) {
+        std::fill(region.pixels.begin(), region.pixels.end(), std::uint32_t{0});
         return;
     }
-    // Only the part that lies inside the source is copied; the rest stays black.
+    // Only the part that lies inside the source is copied; the rest is black.
     const Span columns = Overlap(left, region.width, source.width);
     const Span rows = Overlap(top, region.height, source.height);
+    if (columns.first != 0 || columns.end != region.width || rows.first != 0 ||
+        rows.end != region.height) {
+        std::fill(region.pixels.begin(), region.pixels.end(), std::uint32_t{0});
+    }
     for (int y = rows.first; y < rows.end && columns.first < columns.end; ++y) {
         const std::uint32_t* from = RowFromTop(source, top + y) + (left + columns.first);
         std::copy(from, from + (columns.end - columns.first),

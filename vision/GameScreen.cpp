@@ -226,9 +226,10 @@ void GameScreen::SearchSiteMarker(const InclusiveRect& strip) const {
 }
 
 ScreenRect GameScreen::TrackingCaptureArea() const {
-    // What a tracking pass and the reading after it look at, for an origin anywhere in the
-    // square searched around the last position: that square, the score panel's mark search
-    // and the reading's area.
+    // What a tracking pass and the reading after it look at while the game stays where it
+    // was: the square searched around the last position, and around the origin found there the
+    // score panel's mark search and the reading's area. When the origin moves, a read beyond
+    // has the whole window captured (vision/Snapshot.h) and the reading captures its own.
     const int m = kTrackingHalfSide;
     ScreenRect area{-m, -m, m + 1, m + 1};
     const ScreenRect aroundOrigin[] = {
@@ -236,8 +237,8 @@ ScreenRect GameScreen::TrackingCaptureArea() const {
         readingArea_};
     for (const ScreenRect& part : aroundOrigin) {
         if (part.width() > 0 && part.height() > 0) {
-            area = {std::min(area.left, part.left - m), std::min(area.top, part.top - m),
-                    std::max(area.right, part.right + m), std::max(area.bottom, part.bottom + m)};
+            area = {std::min(area.left, part.left), std::min(area.top, part.top),
+                    std::max(area.right, part.right), std::max(area.bottom, part.bottom)};
         }
     }
     const Point r = Locator().referencePosition;

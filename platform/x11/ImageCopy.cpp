@@ -35,12 +35,12 @@ void CopyImageInto(const _XImage& image, int left, int top, PixelBuffer& picture
     for (int y = 0; y < image.height; ++y) {
         std::uint32_t* target = &picture.at(left, top + y);
         if (native) {
+            // The server's rows are ours already, but for the fourth byte: padding or alpha
+            // there, always zero here.
             const char* row = image.data + static_cast<std::size_t>(y) * image.bytes_per_line;
-            std::uint32_t pixel = 0;
+            std::memcpy(target, row, 4 * static_cast<std::size_t>(image.width));
             for (int x = 0; x < image.width; ++x) {
-                std::memcpy(&pixel, row + 4 * static_cast<std::size_t>(x), sizeof pixel);
-                // The fourth byte is padding or alpha on the server; ours is always zero.
-                target[x] = pixel & 0x00FFFFFF;
+                target[x] &= 0x00FFFFFF;
             }
             continue;
         }

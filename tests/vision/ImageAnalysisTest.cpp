@@ -338,3 +338,43 @@ TEST_F(ImageAnalysisTest, SearchesFindWhatTryingEveryPositionFinds) {
 }
 
 }  // namespace
+
+// A snapshot that holds only part of the window reads that part as the whole capture would,
+// and has the whole window captured first when a read needs more of it.
+TEST_F(ImageAnalysisTest, PartialSnapshotReadsAsTheWholeCaptureWould) {
+    for (int y = 0; y < snapshot_.height; ++y) {
+        for (int x = 0; x < snapshot_.width; ++x) {
+            snapshot_.at(x, y) = static_cast<std::uint32_t>(1000 * y + x + 1);
+        }
+    }
+    const ScreenRect whole{0, 0, snapshot_.width, snapshot_.height};
+    const ScreenRect part{20, 10, 50, 40};
+    struct Case {
+        const char* name;
+        InclusiveRect area;
+        bool wholeCaptured;
+    };
+    const Case cases[] = {
+        {"inside the part", {25, 15, 30, 20}, false},
+        {"the part's corners", {20, 10, 49, 39}, false},
+        {"one column left of the part", {19, 15, 25, 20}, true},
+        {"one row below the part", {25, 35, 30, 40}, true},
+        {"outside the window", {-9, -9, -1, -1}, false},
+        {"across the window's corner", {75, 55, 85, 65}, true},
+    };
+    for (const Case& c : cases) {
+        int captures = 0;
+        SetPartialSnapshot(Crop(snapshot_, part.left, part.top, part.width(), part.height()), part,
+                           whole, [&] {
+                               ++captures;
+                               SetSnapshot(snapshot_);
+                               return true;
+                           });
+        const PixelBuffer read = CropRegion(kNoWindow, c.area);
+        const PixelBuffer expected =
+            Crop(snapshot_, c.area.left, c.area.top, c.area.right - c.area.left + 1,
+                 c.area.bottom - c.area.top + 1);
+        EXPECT_EQ(read.pixels, expected.pixels) << c.name;
+        EXPECT_EQ(captures, c.wholeCaptured ? 1 : 0) << c.name;
+    }
+}

@@ -59,6 +59,11 @@ void X11Desktop::Iconify(unsigned long window) const {
     XSync(display_.get(), False);
 }
 
+void X11Desktop::Move(unsigned long window, int x, int y) const {
+    XMoveWindow(display_.get(), window, x, y);
+    XSync(display_.get(), False);
+}
+
 void X11Desktop::SetOnlyLatin1Name(unsigned long window, const std::string& latin1) const {
     Display* display = display_.get();
     XDeleteProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False));

@@ -31,6 +31,8 @@ class X11Desktop {
 
     // The client area of `window` on the screen, read without the platform.
     ScreenRect ClientRect(unsigned long window) const;
+    // Asks for the window to be placed at (x, y), as a program moving its window does.
+    void Move(unsigned long window, int x, int y) const;
     // Asks the window manager to iconify `window`, as its minimise button does.
     void Iconify(unsigned long window) const;
     // Leaves `window` only the old WM_NAME, set to `latin1`.
