@@ -16,9 +16,8 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <fstream>
 #include <memory>
-#include <sstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +32,7 @@
 #include "platform/x11/X11Connection.h"
 #include "platform/x11/X11InputDevice.h"
 #include "platform/x11/X11Platform.h"
+#include "tools/x11/ProcessUsage.h"
 #include "tools/x11/TestWindow.h"
 #include "tools/x11/XvfbServer.h"
 #include "vision/LocatorState.h"
@@ -187,25 +187,10 @@ double ClientCpuSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-// CPU seconds (user and system) of process `pid` so far, from /proc; 0 when unreadable.
+// CPU seconds (user and system) of process `pid` so far; 0 when unreadable.
 double ProcessCpuSeconds(pid_t pid) {
-    std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    std::getline(file, line);
-    // The command name in parentheses may hold spaces; the fields after it are plain.
-    const std::size_t close = line.rfind(')');
-    if (close == std::string::npos) {
-        return 0.0;
-    }
-    std::istringstream fields(line.substr(close + 2));
-    std::string field;
-    unsigned long long user = 0;
-    unsigned long long system = 0;
-    // Fields 3 to 13 come before utime (14) and stime (15).
-    for (int i = 3; i <= 13 && fields >> field; ++i) {
-    }
-    fields >> user >> system;
-    return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    const std::optional<ProcessUsage> usage = ReadProcessUsage(pid);
+    return usage ? usage->cpuSeconds : 0.0;
 }
 
 struct LoopFigures {
