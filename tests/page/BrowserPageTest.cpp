@@ -11,6 +11,7 @@
 #include "platform/x11/X11Platform.h"
 #include "practice/PracticeRenderer.h"
 #include "tools/page/PageServer.h"
+#include "tools/x11/PageOnScreen.h"
 #include "tools/x11/XvfbServer.h"
 #include "vision/MouseInput.h"
 
@@ -28,25 +29,6 @@ bool WaitUntil(Condition condition, int timeoutMs) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return true;
-}
-
-// Where `page` lies pixel for pixel inside `picture` (top-left corner), searched near the
-// top-left corner where a browser puts its page area; nothing when it is not there.
-std::optional<::Point> FindPage(const PixelBuffer& picture, const PixelBuffer& page) {
-    for (int top = 0; top + page.height <= picture.height && top < 200; ++top) {
-        for (int left = 0; left + page.width <= picture.width && left < 20; ++left) {
-            bool same = true;
-            for (int y = 0; y < page.height && same; ++y) {
-                for (int x = 0; x < page.width && same; ++x) {
-                    same = (picture.at(left + x, top + y) & 0xFFFFFF) == page.at(x, y);
-                }
-            }
-            if (same) {
-                return ::Point{left, top};
-            }
-        }
-    }
-    return std::nullopt;
 }
 
 // The practice page in Chromium on a private X server: the browser shows the game's frame

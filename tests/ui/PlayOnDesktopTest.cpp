@@ -26,6 +26,7 @@
 #include "tests/settings/TempDir.h"
 #include "tools/page/PageServer.h"
 #include "tools/ui/TavrelixProcess.h"
+#include "tools/x11/PageOnScreen.h"
 #include "tools/x11/PointerRecorder.h"
 #include "tools/x11/TestWindow.h"
 #include "tools/x11/XvfbServer.h"
@@ -321,25 +322,6 @@ std::pair<std::size_t, std::size_t> HoldAt(const std::vector<PointerEvent>& even
     return {press, release};
 }
 
-// Whether `page` shows pixel for pixel in `picture` near its top-left corner, where the
-// browser's page area begins.
-bool ShowsPage(const PixelBuffer& picture, const PixelBuffer& page) {
-    for (int top = 0; top + page.height <= picture.height && top < 200; ++top) {
-        for (int left = 0; left + page.width <= picture.width && left < 20; ++left) {
-            bool same = true;
-            for (int y = 0; y < page.height && same; ++y) {
-                for (int x = 0; x < page.width && same; ++x) {
-                    same = (picture.at(left + x, top + y) & 0xFFFFFF) == page.at(x, y);
-                }
-            }
-            if (same) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 class PlayOnDesktop : public testing::Test {
   protected:
     void SetUp() override {
@@ -555,7 +537,7 @@ TEST_F(PlayOnDesktop, InChromium) {
     const ScreenRect screen{0, 0, platform().screen.ScreenWidth(), 800};
     PixelBuffer picture;
     const auto shown = [&] {
-        return platform().screen.Capture(screen, picture) && ShowsPage(picture, page);
+        return platform().screen.Capture(screen, picture) && FindPage(picture, page).has_value();
     };
     ASSERT_TRUE(WaitFor(shown, 60000)) << "Chromium never showed the page at 100 %";
     Xdotool({"key", "ctrl+equal", "sleep", "0.3", "key", "ctrl+equal"});
