@@ -54,14 +54,19 @@ StopFigures ProbeStops(int stops, std::uint32_t seed) {
             board.StartWorker();
             std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
             std::uint32_t requestedAt = 0;
-            std::size_t recordsAtRequest = 0;
             {
-                // The desktop is still while the request is made, so that every record after
-                // this point was sent after it.
                 const auto lock = sim.Lock();
                 requestedAt = sim.clock.TickCount();
+            }
+            // A press under way when the request comes has ended by the time RequestStop
+            // returns, and none begins after it: every record from then on is a fault. The
+            // desktop's lock is not held across the request, which waits for a press that needs
+            // the desktop itself.
+            board.RequestStop();
+            std::size_t recordsAtRequest = 0;
+            {
+                const auto lock = sim.Lock();
                 recordsAtRequest = sim.input.MouseRecords().size();
-                board.RequestStop();
             }
             board.StopWorker(false);
             figures.latenciesMs.push_back(sim.clock.TickCount() - requestedAt);
