@@ -53,19 +53,16 @@ StopFigures ProbeStops(int stops, std::uint32_t seed) {
         for (int stop = 0; stop < stops; ++stop) {
             board.StartWorker();
             std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
-            std::uint32_t requestedAt = 0;
-            {
-                const auto lock = sim.Lock();
-                requestedAt = sim.clock.TickCount();
-            }
             // A press under way when the request comes has ended by the time RequestStop
-            // returns, and none begins after it: every record from then on is a fault. The
-            // desktop's lock is not held across the request, which waits for a press that needs
-            // the desktop itself.
+            // returns, and none begins after it: every record from then on is a fault, and the
+            // wait is measured from then. The desktop's lock is not held across the request,
+            // which waits for a press that needs the desktop itself.
             board.RequestStop();
+            std::uint32_t requestedAt = 0;
             std::size_t recordsAtRequest = 0;
             {
                 const auto lock = sim.Lock();
+                requestedAt = sim.clock.TickCount();
                 recordsAtRequest = sim.input.MouseRecords().size();
             }
             board.StopWorker(false);
