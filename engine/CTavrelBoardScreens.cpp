@@ -13,8 +13,9 @@ constexpr std::uint16_t kOverlayPictureId = 5056;
 // The game's own end-of-game screens write the result at one of these places.
 constexpr Point kResultPlaces[] = {{308, 230}, {308, 161}, {312, 240}};
 constexpr int kScorePanelReads = 3;
-// The panel's button waits this many looks for a result that cannot be read (its digits
-// covered, say) before it is pressed anyway: a real result of 0 is never counted.
+// The panel's button waits this many looks at a score in plain sight that cannot be read before
+// it is pressed anyway: a real result of 0 is never counted. While another window hides the
+// score the button waits for it.
 constexpr int kPanelLooksBeforePressUncounted = 4;
 
 constexpr int kShortDelayMs = 500;
@@ -126,7 +127,9 @@ bool CTavrelBoard::GameFinished(ScreenKind screenKind) {
     // would take an unread result away for good. Nothing is clicked while the user holds the
     // primary button.
     if (screenKind == ScreenKind::ScorePanel && autoPlay != 0 &&
-        (resultCounted || ++uncountedPanelLooks_ >= kPanelLooksBeforePressUncounted) && CanAct()) {
+        (resultCounted ||
+         (screen.ScoreInSight() && ++uncountedPanelLooks_ >= kPanelLooksBeforePressUncounted)) &&
+        CanAct()) {
         uncountedPanelLooks_ = 0;
         screen.CheckScorePanel(PanelClick::kYes);
     }

@@ -294,3 +294,21 @@ char GameScreen::CheckScorePanel(PanelClick click) {
 std::int32_t GameScreen::ReadScore() {
     return ::ReadScore(recogniser_, window_, origin_);
 }
+
+bool GameScreen::ScoreInSight() const {
+    const WindowSystem& windows = platform_.windows;
+    const InclusiveRect area = ScoreArea(origin_);
+    const Point points[] = {{area.left, area.top},
+                            {area.right, area.top},
+                            {(area.left + area.right) / 2, (area.top + area.bottom) / 2},
+                            {area.left, area.bottom},
+                            {area.right, area.bottom}};
+    ScreenRect outer;
+    if (window_ == kNoWindow || !windows.OuterRect(window_, &outer)) {
+        return false;
+    }
+    return std::ranges::all_of(points, [&](Point p) {
+        const WindowHandle shown = windows.WindowAt(outer.left + p.x, outer.top + p.y);
+        return shown != kNoWindow && TopLevelAncestor(windows, shown) == window_;
+    });
+}

@@ -38,6 +38,9 @@ class GameScreen {
     void SetPressGate(PressGate gate) { pressGate_ = std::move(gate); }
     // The score on the end-of-game panel; 0 when nothing can be read.
     std::int32_t ReadScore();
+    // Whether the panel's score lies on the screen with no other window over it, so that a score
+    // that cannot be read there is not merely hidden.
+    bool ScoreInSight() const;
 
     WindowHandle Window() const { return window_; }
 

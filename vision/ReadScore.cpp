@@ -13,10 +13,14 @@ constexpr int kWhiteTolerance = 25;
 
 }  // namespace
 
+InclusiveRect ScoreArea(Point origin) {
+    return {origin.x - 176, origin.y - 146, origin.x - 107, origin.y - 126};
+}
+
 std::int32_t ReadScore(TextRecog& recogniser, WindowHandle window, Point origin) {
     recogniser.SetSource(window, kScoreFontId);
-    const InclusiveRect area{origin.x - 176, origin.y - 146, origin.x - 107, origin.y - 126};
-    const std::string text = recogniser.ReadText(area, kWhite, kBlack, GlyphDumping::kOff,
-                                                 kWhiteTolerance, 1, VerticalTrim::kOn);
+    const std::string text =
+        recogniser.ReadText(ScoreArea(origin), kWhite, kBlack, GlyphDumping::kOff, kWhiteTolerance,
+                            1, VerticalTrim::kOn);
     return TextRecog::ToNumber(text);
 }

@@ -153,17 +153,24 @@ TEST_F(GameEndTest, AnEndScreenCoveredAndUncoveredCountsOneGame) {
     }
 }
 
-// In auto-play the score panel's button waits for the result: with the score's digits covered
-// for a few looks the game is still counted once they show, and a result that never shows holds
-// the game up only for a few looks.
+// In auto-play the score panel's button waits for the result: while another window hides the
+// score's digits, for however many looks, the game is still counted once they show; a score in
+// plain sight that cannot be read (here a part of the game's own window drawn over it) holds the
+// game up only for a few looks.
 TEST_F(GameEndTest, TheScorePanelIsLeftOnlyOnceItsResultIsCounted) {
+    enum class Cover { kAnotherWindow, kPartOfTheGame };
     struct Case {
+        Cover cover;
         int coveredLooks;
         bool counted;
     };
-    const Case cases[] = {{0, true}, {2, true}, {1000, false}};
+    const Case cases[] = {{Cover::kAnotherWindow, 0, true},
+                          {Cover::kAnotherWindow, 2, true},
+                          {Cover::kAnotherWindow, 30, true},
+                          {Cover::kPartOfTheGame, 1000, false}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.coveredLooks);
+        SCOPED_TRACE(testing::Message() << "cover " << static_cast<int>(c.cover) << " for "
+                                        << c.coveredLooks << " looks");
         ShowScreen(Screen::ScorePanel);
         const int result = game_.Results().back();
         ASSERT_GT(result, 0);
@@ -172,14 +179,23 @@ TEST_F(GameEndTest, TheScorePanelIsLeftOnlyOnceItsResultIsCounted) {
         board_.autoPlay = 1;
         board_.playing = true;
         // The 70 x 21 pixels of the score, left of and above the panel's mark.
-        const CursorPoint digits =
-            PageToScreen({practice::kGameInPage.x + practice::kReferenceCentre.x - 176,
-                          practice::kGameInPage.y + practice::kReferenceCentre.y - 146});
-        const WindowHandle cover = sim_.desktop.Add(std::make_unique<SimWindow>(
-            "Editor", "Notes", ScreenRect{digits.x - 2, digits.y - 2, digits.x + 72, digits.y + 23},
-            0xF0F0F0));
+        const practice::Point digits{practice::kGameInPage.x + practice::kReferenceCentre.x - 176,
+                                     practice::kGameInPage.y + practice::kReferenceCentre.y - 146};
+        const CursorPoint onScreen = PageToScreen(digits);
+        const WindowHandle cover =
+            c.cover == Cover::kAnotherWindow
+                ? sim_.desktop.Add(std::make_unique<SimWindow>(
+                      "Editor", "Notes",
+                      ScreenRect{onScreen.x - 2, onScreen.y - 2, onScreen.x + 72, onScreen.y + 23},
+                      0xF0F0F0))
+                : sim_.desktop.Add(
+                      std::make_unique<SimWindow>(
+                          "Static", "",
+                          ScreenRect{digits.x - 2, digits.y - 2, digits.x + 72, digits.y + 23},
+                          0xF0F0F0),
+                      browser_.PageArea());
         int looks = 0;
-        while (game_.CurrentScreen() == Screen::ScorePanel && looks < 10) {
+        while (game_.CurrentScreen() == Screen::ScorePanel && looks < 40) {
             if (looks == c.coveredLooks) {
                 sim_.desktop.Close(cover);
             }
