@@ -149,11 +149,14 @@ bool SimDialog::RunFor(std::uint32_t ms, const std::function<bool()>& until,
             }
         }
         const std::uint32_t now = sim_.clock.TickCount();
+        // A worker that plays on may take the time past the end; the timers that fall due after
+        // it wait for the next run, or a busy worker would keep this one going for ever.
+        const std::uint32_t dueUpTo = passed() ? start + ms : now;
         std::vector<int> due;
         std::uint32_t stepMs = 0;
         {
             std::lock_guard lock(mutex_);
-            due = TakeDue(now);
+            due = TakeDue(dueUpTo);
             inStep_ = !due.empty();
             changed_.notify_all();
             stepMs = std::min(UntilNextDue(now), ms - (now - start));
