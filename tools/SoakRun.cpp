@@ -262,6 +262,32 @@ class DisturbingClock : public Clock {
     std::uint32_t nextMs_;
 };
 
+// The figures so far. The desktop's lock and the board's are taken in turn, never one inside
+// the other: the worker takes the board's first.
+SoakFigures Collect(SimSystem& sim, const GameWindow& game, const JudgedInput& input,
+                    const Disturber& disturber, CTavrelBoard& board, std::uint32_t startMs) {
+    SoakFigures figures;
+    {
+        const auto lock = sim.Lock();
+        figures.simulatedMs = sim.clock.TickCount() - startMs;
+        const std::vector<int> results = game.Results();
+        figures.gamesFinished = FinishedGames(results);
+        figures.tokensRecorded = std::accumulate(results.begin(), results.end(), 0LL);
+        figures.presses = input.presses;
+        figures.pressesOutsideTheGame = input.outside;
+        figures.pressesWhileUserHolds = input.whileHeld;
+        figures.disturbances = disturber.count;
+        figures.windowsReopened = game.Reopened();
+    }
+    {
+        const std::lock_guard lock(board.movesLock);
+        figures.gamesCounted = board.gamesPlayed;
+        figures.tokensCounted = board.tokensTotal;
+    }
+    figures.residentKbAtEnd = ResidentKb();
+    return figures;
+}
+
 }  // namespace
 
 SoakFigures RunSoak(const SoakOptions& options) {
@@ -273,7 +299,13 @@ SoakFigures RunSoak(const SoakOptions& options) {
     DisturbingClock clock(sim, disturber, options.disturb);
     Platform platform{sim.platform.windows, sim.platform.screen, input, clock};
     SoakFigures figures;
+    long residentKbAtStart = 0;
     const auto realStart = std::chrono::steady_clock::now();
+    const auto realMsSoFar = [&] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now() - realStart)
+            .count();
+    };
     {
         CTavrelBoard board(platform);
         board.autoPlay = 1;
@@ -284,65 +316,42 @@ SoakFigures RunSoak(const SoakOptions& options) {
         board.StartWorker();
         for (;;) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            const auto lock = sim.Lock();
-            const std::uint32_t now = sim.clock.TickCount();
-            const std::vector<int> results = game.Results();
+            std::uint32_t simulatedMs = 0;
+            std::vector<int> results;
+            {
+                const auto lock = sim.Lock();
+                simulatedMs = sim.clock.TickCount() - startMs;
+                results = game.Results();
+            }
             const int finished = FinishedGames(results);
-            if (figures.residentKbAtStart == 0 && !results.empty()) {
-                figures.residentKbAtStart = ResidentKb();
+            if (residentKbAtStart == 0 && !results.empty()) {
+                residentKbAtStart = ResidentKb();
             }
             if (options.progress && finished >= nextProgress) {
                 nextProgress += options.progressEveryGames;
-                SoakFigures soFar = figures;
-                soFar.simulatedMs = now - startMs;
-                soFar.realMs = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                   std::chrono::steady_clock::now() - realStart)
-                                   .count();
-                soFar.gamesFinished = finished;
-                soFar.tokensRecorded = std::accumulate(results.begin(), results.end(), 0LL);
-                {
-                    const std::lock_guard boardLock(board.movesLock);
-                    soFar.gamesCounted = board.gamesPlayed;
-                    soFar.tokensCounted = board.tokensTotal;
-                }
-                soFar.presses = input.presses;
-                soFar.pressesOutsideTheGame = input.outside;
-                soFar.pressesWhileUserHolds = input.whileHeld;
-                soFar.disturbances = disturber.count;
-                soFar.windowsReopened = game.Reopened();
-                soFar.residentKbAtEnd = ResidentKb();
+                SoakFigures soFar = Collect(sim, game, input, disturber, board, startMs);
+                soFar.realMs = realMsSoFar();
+                soFar.residentKbAtStart = residentKbAtStart;
                 options.progress(soFar);
             }
             const bool done = (options.games > 0 ? finished >= options.games
-                                                 : now - startMs >= options.simulatedMs) ||
+                                                 : simulatedMs >= options.simulatedMs) ||
                               (options.endEarly != nullptr && *options.endEarly);
             if (!done) {
                 continue;
             }
             // A run ends on a game's board, when every finished game has been seen to its end.
+            const auto lock = sim.Lock();
             disturber.Undo();
             if (game.Browser()->Game().CurrentScreen() == practice::Screen::Board) {
                 break;
             }
         }
         board.StopWorker(true);
-        figures.simulatedMs = sim.clock.TickCount() - startMs;
-        const std::lock_guard boardLock(board.movesLock);
-        figures.gamesCounted = board.gamesPlayed;
-        figures.tokensCounted = board.tokensTotal;
+        figures = Collect(sim, game, input, disturber, board, startMs);
     }
-    figures.realMs = std::chrono::duration_cast<std::chrono::milliseconds>(
-                         std::chrono::steady_clock::now() - realStart)
-                         .count();
-    const std::vector<int> results = game.Results();
-    figures.gamesFinished = FinishedGames(results);
-    figures.tokensRecorded = std::accumulate(results.begin(), results.end(), 0LL);
-    figures.presses = input.presses;
-    figures.pressesOutsideTheGame = input.outside;
-    figures.pressesWhileUserHolds = input.whileHeld;
-    figures.disturbances = disturber.count;
-    figures.windowsReopened = game.Reopened();
-    figures.residentKbAtEnd = ResidentKb();
+    figures.realMs = realMsSoFar();
+    figures.residentKbAtStart = residentKbAtStart;
     ResetLocator();
     SetSnapshot({});
     return figures;
