@@ -43,5 +43,8 @@ QImage KeyedByTopLeft(const QImage& image) {
             }
         }
     }
+    // Every pixel is opaque or wholly clear, so it is premultiplied already: in the form a
+    // window's surface takes, the picture is drawn without a conversion at every paint.
+    keyed.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
     return keyed;
 }

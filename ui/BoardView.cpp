@@ -56,9 +56,33 @@ BoardView::BoardView(CTavrelBoard& board, QWidget* parent)
     setFixedSize(kWidth, kHeight);
 }
 
+void BoardView::Refresh() {
+    std::lock_guard lock(board_.movesLock);
+    if (NowShown() != painted_) {
+        update();
+    }
+}
+
+BoardView::Shown BoardView::NowShown() const {
+    Shown shown;
+    shown.overlay = board_.overlayShown;
+    shown.active = board_.gameActive;
+    shown.hints = board_.showHints;
+    shown.autoPlay = board_.autoPlay != 0;
+    shown.board = board_.board;
+    for (const Move& move : board_.moves) {
+        shown.hintPoints.emplace_back(move.viewX, move.viewY);
+    }
+    shown.games = board_.gamesPlayed;
+    shown.tokens = board_.tokensTotal;
+    shown.best = board_.bestScore;
+    return shown;
+}
+
 void BoardView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     std::lock_guard lock(board_.movesLock);
+    painted_ = NowShown();
 
     painter.fillRect(rect(), QColor(kPlainPanelColour));
     if (!background_.isNull()) {

@@ -72,7 +72,11 @@ bool CSkinDialog::SetLineText(int line, const QString& text, bool redraw) {
     if (line < 0 || line > 1) {
         return false;
     }
-    lineTexts_[static_cast<std::size_t>(line)] = text;
+    QString& shown = lineTexts_[static_cast<std::size_t>(line)];
+    if (shown == text) {
+        return true;
+    }
+    shown = text;
     if (redraw) {
         surface_->update(lineRects_[static_cast<std::size_t>(line)]);
     }

@@ -18,7 +18,7 @@ class CSkinDialog : public QMainWindow {
     explicit CSkinDialog(int skinId, QWidget* parent = nullptr);
 
     // Line 0 is the status line, line 1 the elapsed-time line. False, changing nothing, for
-    // another index; with `redraw` the line is repainted.
+    // another index; with `redraw` the line is repainted, unless it shows that text already.
     bool SetLineText(int line, const QString& text, bool redraw);
     const QString& LineText(int line) const { return lineTexts_.at(line); }
     QRect LineRect(int line) const { return lineRects_.at(line); }

@@ -282,7 +282,7 @@ void CTavrelDlg::SetLineText(int line, const std::string& text) {
 
 void CTavrelDlg::RedrawBoardView() {
     OnUiThread([this] {
-        view_->update();
+        view_->Refresh();
         ReportStatistics();
     });
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPainter>
 #include <functional>
 #include <string>
@@ -293,6 +295,60 @@ TEST_F(BoardViewTest, StatisticsLinesShowTheirFigures) {
             EXPECT_EQ(zeros.copy(other.line) == changed.copy(other.line), &other != &c)
                 << other.name;
         }
+    }
+}
+
+// Counts the paints a widget receives.
+class PaintCounter : public QObject {
+  public:
+    int paints = 0;
+
+  protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+// A look at the game that changed nothing the view shows paints nothing; any change to what it
+// shows paints it again.
+TEST_F(BoardViewTest, RefreshPaintsOnlyWhenWhatTheViewShowsChanged) {
+    EmptyGame();
+    view_.show();
+    PaintCounter counter;
+    view_.installEventFilter(&counter);
+    const auto paintsOnRefresh = [&] {
+        counter.paints = 0;
+        view_.Refresh();
+        QCoreApplication::processEvents();
+        return counter.paints;
+    };
+    view_.update();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(paintsOnRefresh(), 0);
+    const std::vector<std::pair<std::string, std::function<void(CTavrelBoard&)>>> changes = {
+        {"a square", [](CTavrelBoard& b) { b.board.at(2, 3).kind = 4; }},
+        {"its level", [](CTavrelBoard& b) { b.board.at(2, 3).level = 2; }},
+        {"the current tile", [](CTavrelBoard& b) { b.board.current.kind = 5; }},
+        {"the next tile", [](CTavrelBoard& b) { b.board.next.kind = 6; }},
+        {"the last pick", [](CTavrelBoard& b) { b.board.lastRow = 1; }},
+        {"a hint", [](CTavrelBoard& b) { b.moves = {MakeHintMove(3, 1)}; }},
+        {"hints shown", [](CTavrelBoard& b) { b.showHints = true; }},
+        {"auto-play", [](CTavrelBoard& b) { b.autoPlay = 1; }},
+        {"games", [](CTavrelBoard& b) { b.gamesPlayed = 3; }},
+        {"tokens", [](CTavrelBoard& b) { b.tokensTotal = 120; }},
+        {"best", [](CTavrelBoard& b) { b.bestScore = 61; }},
+        {"the overlay", [](CTavrelBoard& b) { b.overlayShown = true; }},
+        {"no game", [](CTavrelBoard& b) { b.gameActive = false; }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        {
+            std::lock_guard lock(board_.movesLock);
+            change(board_);
+        }
+        EXPECT_GT(paintsOnRefresh(), 0);
+        EXPECT_EQ(paintsOnRefresh(), 0);
     }
 }
 
