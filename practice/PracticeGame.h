@@ -39,6 +39,8 @@ class PracticeGame {
     // The result of every finished game, in order; added as the game ends.
     const std::vector<int>& Results() const { return results_; }
     const std::vector<InputEvent>& Inputs() const { return inputs_; }
+    // Forgets the inputs seen so far, which a long run would otherwise keep for ever.
+    void ClearInputs() { inputs_.clear(); }
     // Changes whenever the page may show something else: a pick, another screen, another zoom.
     std::uint64_t Revision() const { return revision_; }
 

@@ -322,6 +322,12 @@ SoakFigures RunSoak(const SoakOptions& options) {
                 const auto lock = sim.Lock();
                 simulatedMs = sim.clock.TickCount() - startMs;
                 results = game.Results();
+                // The simulated desktop's logs of inputs are not needed here; kept, they would
+                // grow with the run and hide whether the program's memory does.
+                sim.input.ClearRecords();
+                if (game.Browser() != nullptr) {
+                    game.Browser()->Game().ClearInputs();
+                }
             }
             const int finished = FinishedGames(results);
             if (residentKbAtStart == 0 && !results.empty()) {
