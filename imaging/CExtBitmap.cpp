@@ -1,10 +1,51 @@
 #include "imaging/CExtBitmap.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
-#include "imaging/Vector3.h"
 #include "res/BitmapPictures.h"
+
+namespace {
+
+// 0x00RRGGBB and 0x00BBGGRR into each other.
+std::uint32_t SwapRedAndBlue(std::uint32_t p) {
+    return ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF);
+}
+
+// The square of the distance between two colours; the order of the channels does not matter.
+std::int32_t SquaredDistance(std::uint32_t a, std::uint32_t b) {
+    std::int32_t sum = 0;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const std::int32_t d = static_cast<std::int32_t>((a >> shift) & 0xFF) -
+                               static_cast<std::int32_t>((b >> shift) & 0xFF);
+        sum += d * d;
+    }
+    return sum;
+}
+
+// The largest whole square whose root (as ColorDistance in Vector3.h computes it) is within
+// `tolerance`, so that for a whole square s, sqrt(s) > tolerance exactly when s > the limit; -1
+// when none is.
+std::int32_t SquaredLimit(double tolerance) {
+    constexpr std::int32_t kLargest = 3 * 255 * 255;
+    if (!(tolerance >= 0)) {
+        return -1;
+    }
+    if (tolerance >= std::sqrt(static_cast<double>(kLargest))) {
+        return kLargest;
+    }
+    auto limit = static_cast<std::int32_t>(tolerance * tolerance);
+    while (limit < kLargest && std::sqrt(static_cast<double>(limit + 1)) <= tolerance) {
+        ++limit;
+    }
+    while (limit >= 0 && std::sqrt(static_cast<double>(limit)) > tolerance) {
+        --limit;
+    }
+    return limit;
+}
+
+}  // namespace
 
 bool CExtBitmap::LoadFromResource(std::uint16_t id) {
     const auto picture = LoadBitmapPicture(id);
@@ -48,23 +89,37 @@ std::uint32_t CExtBitmap::PixelAt(int x, int y) const {
         return 0;
     }
     // The stored pixel is 0x00RRGGBB; callers get 0x00BBGGRR.
-    const std::uint32_t p = pixels_[static_cast<std::size_t>(index)];
-    return ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF);
+    return SwapRedAndBlue(pixels_[static_cast<std::size_t>(index)]);
 }
 
+// Reads both pictures' stored pixels directly and compares squared distances in integers: the
+// same outcome as PixelAt and ColorDistance pixel by pixel, at a fraction of the cost.
 int CExtBitmap::MatchAt(const CExtBitmap& image, int x, int y, std::uint32_t key,
                         double tolerance) const {
     if (height_ <= 0) {
         return 0;
     }
+    const std::int32_t limit = SquaredLimit(tolerance);
+    // PixelAt gives 24 bits: a key with more set is never met.
+    const bool keyMet = (key >> 24) == 0;
+    const std::uint32_t storedKey = SwapRedAndBlue(key);
+    const auto imageSize = static_cast<std::int64_t>(image.pixels_.size());
     bool compared = false;
     for (int r = 0; r < height_; ++r) {
+        const std::uint32_t* row = &pixels_[static_cast<std::size_t>(height_ - r - 1) * width_];
+        // As PixelAt does, a position outside the image's pixel array reads 0.
+        const std::int64_t imageRow =
+            (static_cast<std::int64_t>(image.height_) - (y + r) - 1) * image.width_ + x;
         for (int c = 0; c < width_; ++c) {
-            const std::uint32_t t = PixelAt(c, r);
-            if (t == key) {
+            const std::uint32_t t = row[c];
+            if (keyMet && (t & 0xFFFFFF) == storedKey) {
                 continue;
             }
-            if (ColorDistance(image.PixelAt(x + c, y + r), t) > tolerance) {
+            const std::int64_t index = imageRow + c;
+            const std::uint32_t p = index >= 0 && index < imageSize
+                                        ? image.pixels_[static_cast<std::size_t>(index)]
+                                        : 0;
+            if (SquaredDistance(p, t) > limit) {
                 return 0;
             }
             compared = true;

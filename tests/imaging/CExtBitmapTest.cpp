@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <vector>
+
 #include "imaging/Vector3.h"
 #include "tests/imaging/BmpFixture.h"
 
@@ -82,6 +87,82 @@ TEST(CExtBitmap, MatchAtComparesEveryNonKeyPixelWithinTheTolerance) {
         EXPECT_EQ(templ.MatchAt(image, r.x, r.y, kWhite, r.tolerance), r.expected) << r.what;
     }
     EXPECT_EQ(CExtBitmap().MatchAt(image, 0, 0, kWhite, 1000), 0) << "empty template";
+}
+
+// The pixel-by-pixel definition: PixelAt and ColorDistance at every non-key pixel.
+int ReferenceMatch(const CExtBitmap& templ, const CExtBitmap& image, int x, int y,
+                   std::uint32_t key, double tolerance) {
+    const CExtBitmap::Size size = templ.GetSize();
+    bool compared = false;
+    for (int r = 0; r < size.height; ++r) {
+        for (int c = 0; c < size.width; ++c) {
+            const std::uint32_t t = templ.PixelAt(c, r);
+            if (t == key) {
+                continue;
+            }
+            if (ColorDistance(image.PixelAt(x + c, y + r), t) > tolerance) {
+                return 0;
+            }
+            compared = true;
+        }
+    }
+    return compared ? 1 : 0;
+}
+
+// Random small templates placed on a random image, partly outside it, against tolerances at and
+// around the distances that occur (whole, fractional, at a distance's exact root, negative):
+// MatchAt agrees with the definition every time.
+TEST(CExtBitmap, MatchAtAgreesWithTheDistanceOfEveryPixel) {
+    std::mt19937 random(7);
+    const auto channel = [&](int around, int spread) {
+        return static_cast<std::uint32_t>(std::clamp(
+            around + std::uniform_int_distribution<int>(-spread, spread)(random), 0, 255));
+    };
+    std::vector<std::vector<std::uint32_t>> imageRows(6, std::vector<std::uint32_t>(7));
+    for (auto& row : imageRows) {
+        for (std::uint32_t& p : row) {
+            p = channel(128, 128) << 16 | channel(128, 128) << 8 | channel(128, 128);
+        }
+    }
+    const CExtBitmap image = Bitmap(imageRows);
+    // The key as the picture holds it (0xRRGGBB) and as PixelAt gives it (0xBBGGRR).
+    constexpr std::uint32_t kKeyInPicture = 0xF0A020;
+    constexpr std::uint32_t kKey = 0x20A0F0;
+    int matches = 0;
+    int misses = 0;
+    for (int round = 0; round < 4000; ++round) {
+        const int width = std::uniform_int_distribution<int>(1, 3)(random);
+        const int height = std::uniform_int_distribution<int>(1, 3)(random);
+        const int x = std::uniform_int_distribution<int>(-2, 6)(random);
+        const int y = std::uniform_int_distribution<int>(-2, 5)(random);
+        std::vector<std::vector<std::uint32_t>> rows(height, std::vector<std::uint32_t>(width));
+        for (int r = 0; r < height; ++r) {
+            for (int c = 0; c < width; ++c) {
+                // Near the image's own pixel, so that matches occur; now and then the key.
+                const std::uint32_t under = y + r >= 0 && y + r < 6 && x + c >= 0 && x + c < 7
+                                                ? imageRows[y + r][x + c]
+                                                : 0;
+                const int spread = std::uniform_int_distribution<int>(0, 12)(random);
+                rows[r][c] = std::uniform_int_distribution<int>(0, 9)(random) == 0
+                                 ? kKeyInPicture
+                                 : channel(static_cast<int>(under >> 16), spread) << 16 |
+                                       channel(static_cast<int>((under >> 8) & 0xFF), spread) << 8 |
+                                       channel(static_cast<int>(under & 0xFF), spread);
+            }
+        }
+        const CExtBitmap templ = Bitmap(rows);
+        const double tolerances[] = {
+            0, 3, 7.5, std::sqrt(50.0), std::sqrt(50.0) - 1e-9, 12, 20.25, 40, -1, 1000};
+        for (const double tolerance : tolerances) {
+            const int expected = ReferenceMatch(templ, image, x, y, kKey, tolerance);
+            ASSERT_EQ(templ.MatchAt(image, x, y, kKey, tolerance), expected)
+                << "round " << round << ", tolerance " << tolerance;
+            (expected == 1 ? matches : misses) += 1;
+        }
+    }
+    // Both outcomes were put to the test.
+    EXPECT_GT(matches, 1000);
+    EXPECT_GT(misses, 1000);
 }
 
 TEST(CExtBitmap, LoadFromResourceReadsTheEmbeddedBitmap) {
