@@ -18,7 +18,7 @@ constexpr int kLastPickTolerance = 70;
 // The marker's colour, RGB (27, 184, 217) as 0x00BBGGRR, how close a pixel must come to it,
 // and how many such pixels show the marker.
 constexpr std::uint32_t kLastPickColour = 27 | (184 << 8) | (217 << 16);
-constexpr double kLastPickColourDistance = 50;
+constexpr int kLastPickColourDistance = 50;
 constexpr int kLastPickMinPixels = 11;
 
 constexpr std::uint16_t kNoLastPickId = 5119;
@@ -93,7 +93,8 @@ bool BoardReader::ShowsLastPick(const CExtBitmap& capture, Point reference) cons
     int markerPixels = 0;
     for (int y = reference.y - 4; y <= reference.y + 19; ++y) {
         for (int x = reference.x - 22; x <= reference.x - 1; ++x) {
-            if (ColorDistance(capture.PixelAt(x, y), kLastPickColour) < kLastPickColourDistance &&
+            if (SquaredColorDistance(capture.PixelAt(x, y), kLastPickColour) <
+                    kLastPickColourDistance * kLastPickColourDistance &&
                 ++markerPixels >= kLastPickMinPixels) {
                 return true;
             }

@@ -4,25 +4,10 @@
 #include <cmath>
 #include <utility>
 
+#include "imaging/Vector3.h"
 #include "res/BitmapPictures.h"
 
 namespace {
-
-// 0x00RRGGBB and 0x00BBGGRR into each other.
-std::uint32_t SwapRedAndBlue(std::uint32_t p) {
-    return ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF);
-}
-
-// The square of the distance between two colours; the order of the channels does not matter.
-std::int32_t SquaredDistance(std::uint32_t a, std::uint32_t b) {
-    std::int32_t sum = 0;
-    for (int shift = 0; shift < 24; shift += 8) {
-        const std::int32_t d = static_cast<std::int32_t>((a >> shift) & 0xFF) -
-                               static_cast<std::int32_t>((b >> shift) & 0xFF);
-        sum += d * d;
-    }
-    return sum;
-}
 
 // The largest whole square whose root (as ColorDistance in Vector3.h computes it) is within
 // `tolerance`, so that for a whole square s, sqrt(s) > tolerance exactly when s > the limit; -1
@@ -80,18 +65,6 @@ PixelBuffer CExtBitmap::TakePixels() {
     return taken;
 }
 
-std::uint32_t CExtBitmap::PixelAt(int x, int y) const {
-    if (pixels_.empty()) {
-        return 0;
-    }
-    const std::int64_t index = (static_cast<std::int64_t>(height_) - y - 1) * width_ + x;
-    if (index < 0 || index >= static_cast<std::int64_t>(pixels_.size())) {
-        return 0;
-    }
-    // The stored pixel is 0x00RRGGBB; callers get 0x00BBGGRR.
-    return SwapRedAndBlue(pixels_[static_cast<std::size_t>(index)]);
-}
-
 // Reads both pictures' stored pixels directly and compares squared distances in integers: the
 // same outcome as PixelAt and ColorDistance pixel by pixel, at a fraction of the cost.
 int CExtBitmap::MatchAt(const CExtBitmap& image, int x, int y, std::uint32_t key,
@@ -119,7 +92,7 @@ int CExtBitmap::MatchAt(const CExtBitmap& image, int x, int y, std::uint32_t key
             const std::uint32_t p = index >= 0 && index < imageSize
                                         ? image.pixels_[static_cast<std::size_t>(index)]
                                         : 0;
-            if (SquaredDistance(p, t) > limit) {
+            if (SquaredColorDistance(p, t) > limit) {
                 return 0;
             }
             compared = true;

@@ -51,7 +51,15 @@ class CExtBitmap {
     // Pixel (x, y), y counted from the top, as an RGB value. Only the position in the array is
     // checked: an x past either side reads the neighbouring line, and positions outside the
     // array give 0.
-    std::uint32_t PixelAt(int x, int y) const;
+    // Inline: the readings call it for every pixel they look at.
+    std::uint32_t PixelAt(int x, int y) const {
+        const std::int64_t index = (static_cast<std::int64_t>(height_) - y - 1) * width_ + x;
+        if (index < 0 || index >= static_cast<std::int64_t>(pixels_.size())) {
+            return 0;
+        }
+        // The stored pixel is 0x00RRGGBB; callers get 0x00BBGGRR.
+        return SwapRedAndBlue(pixels_[static_cast<std::size_t>(index)]);
+    }
 
     // 1 when this template, with its top-left corner at (x, y) of `image`, matches: every
     // pixel that is not exactly `key` lies within `tolerance` of the image's pixel. A template
@@ -66,6 +74,11 @@ class CExtBitmap {
                          KeyColour keyColour) const;
 
   private:
+    // 0x00RRGGBB and 0x00BBGGRR into each other.
+    static std::uint32_t SwapRedAndBlue(std::uint32_t p) {
+        return ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF);
+    }
+
     int width_ = 0;
     int height_ = 0;
     std::vector<std::uint32_t> pixels_;  // width x height, bottom line first

@@ -37,10 +37,13 @@ void CopyImageInto(const _XImage& image, int left, int top, PixelBuffer& picture
         if (native) {
             // The server's rows are ours already, but for the fourth byte: padding or alpha
             // there, always zero here.
+            // One pass, which the compiler vectorises: the rows come from memory the server has
+            // just written, and a second pass would read them again.
             const char* row = image.data + static_cast<std::size_t>(y) * image.bytes_per_line;
-            std::memcpy(target, row, 4 * static_cast<std::size_t>(image.width));
             for (int x = 0; x < image.width; ++x) {
-                target[x] &= 0x00FFFFFF;
+                std::uint32_t pixel = 0;
+                std::memcpy(&pixel, row + 4 * static_cast<std::size_t>(x), 4);
+                target[x] = pixel & 0x00FFFFFF;
             }
             continue;
         }
