@@ -6,15 +6,12 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QMenu>
 #include <QPalette>
 #include <QPixmap>
 #include <QScreen>
 #include <QSystemTrayIcon>
-#include <QThread>
 #include <cstdio>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +19,7 @@
 #include "app/MenuLayout.h"
 #include "settings/CConfig.h"
 #include "settings/ProgramOptions.h"
+#include "tools/ui/QtWait.h"
 #include "tools/x11/ChildProcess.h"
 #include "tools/x11/XvfbServer.h"
 #include "ui/CAboutDlg.h"
@@ -32,21 +30,6 @@
 #include "ui/SoundPlayer.h"
 
 namespace {
-
-// Lets Qt and the window manager work for `ms` milliseconds, or until `done` holds.
-bool Settle(
-    int ms, const std::function<bool()>& done = [] { return false; }) {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        if (done()) {
-            return true;
-        }
-        QThread::msleep(10);
-    }
-    return false;
-}
 
 // The screen's pixels in `rect` (global coordinates), frames of other windows included.
 bool SaveScreenArea(const QRect& rect, const QString& path) {
@@ -66,8 +49,8 @@ bool SaveDialog(QWidget& dialog, const QString& path) {
     dialog.show();
     dialog.raise();
     dialog.activateWindow();
-    Settle(1500, [&] { return dialog.frameGeometry() != dialog.geometry(); });
-    Settle(500);
+    ProcessEventsUntil([&] { return dialog.frameGeometry() != dialog.geometry(); }, 1500);
+    ProcessEventsFor(500);
     const bool saved = SaveScreenArea(dialog.frameGeometry(), path);
     dialog.hide();
     return saved;
@@ -84,7 +67,7 @@ bool XdoTool(const std::string& display, const std::vector<std::string>& argumen
         std::fprintf(stderr, "%s\n", error.c_str());
         return false;
     }
-    return Settle(5000, [&] { return !tool->Running(); });
+    return ProcessEventsUntil([&] { return !tool->Running(); }, 5000);
 }
 
 // Right-clicks the tray icon, as a user does, and saves the notification area with the menu.
@@ -97,24 +80,24 @@ bool SaveTrayMenu(const std::string& display, const QString& path) {
     }
     tray.SetDefaultMenuItem(kTrayDefaultCommand, false);
     auto* icon = tray.findChild<QSystemTrayIcon*>();
-    if (icon == nullptr || !Settle(5000, [&] { return !icon->geometry().isEmpty(); })) {
+    if (icon == nullptr || !ProcessEventsUntil([&] { return !icon->geometry().isEmpty(); }, 5000)) {
         std::fprintf(stderr, "the tray icon did not appear\n");
         return false;
     }
-    Settle(500);
+    ProcessEventsFor(500);
     // Near the icon's lower left corner, so that the menu leaves most of the icon in view.
     // xdotool counts device pixels, Qt device-independent ones.
     const QPoint click = (icon->geometry().bottomLeft() + QPoint(2, -2)) *
                          QApplication::primaryScreen()->devicePixelRatio();
     if (!XdoTool(display, {"mousemove", std::to_string(click.x()), std::to_string(click.y()),
                            "click", "3"}) ||
-        !Settle(3000, [&] { return tray.Menu()->isVisible(); })) {
+        !ProcessEventsUntil([&] { return tray.Menu()->isVisible(); }, 3000)) {
         std::fprintf(stderr, "the tray menu did not open\n");
         return false;
     }
     // The pointer leaves the menu, so that no item shows as hovered.
     XdoTool(display, {"mousemove", "10", "300"});
-    Settle(500);
+    ProcessEventsFor(500);
     // From the notification area at the top of the screen down past the menu.
     const QRect screen = QApplication::primaryScreen()->geometry();
     const QRect menu = tray.Menu()->geometry().united(icon->geometry());

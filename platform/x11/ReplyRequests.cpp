@@ -97,10 +97,15 @@ void GetInputFocus(Display* display, Window* focus, int* revertTo) {
     XGetInputFocus(display, focus, revertTo);
 }
 
-Bool QueryPointer(Display* display, Window window, Window* root, Window* child, int* rootX,
-                  int* rootY, int* x, int* y, unsigned* mask) {
+PointerState QueryPointer(Display* display, Window root) {
     Count(ReplyKind::kQueryPointer);
-    return XQueryPointer(display, window, root, child, rootX, rootY, x, y, mask);
+    PointerState state;
+    Window rootReturn = 0;
+    Window child = 0;
+    int x = 0;
+    int y = 0;
+    XQueryPointer(display, root, &rootReturn, &child, &state.x, &state.y, &x, &y, &state.mask);
+    return state;
 }
 
 int GetPointerMapping(Display* display, unsigned char* map, int size) {

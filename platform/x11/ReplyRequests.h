@@ -19,8 +19,14 @@ int GetWindowProperty(Display* display, Window window, Atom property, long offse
 Status QueryTree(Display* display, Window window, Window* root, Window* parent, Window** children,
                  unsigned* count);
 void GetInputFocus(Display* display, Window* focus, int* revertTo);
-Bool QueryPointer(Display* display, Window window, Window* root, Window* child, int* rootX,
-                  int* rootY, int* x, int* y, unsigned* mask);
+// Where the pointer is on its screen, and the mask of the logical buttons and modifier keys held.
+struct PointerState {
+    int x = 0;
+    int y = 0;
+    unsigned mask = 0;
+};
+// XQueryPointer on the root window `root`.
+PointerState QueryPointer(Display* display, Window root);
 int GetPointerMapping(Display* display, unsigned char* map, int size);
 Bool ShmGetImage(Display* display, Drawable drawable, XImage* image, int x, int y);
 XImage* GetImage(Display* display, Drawable drawable, int x, int y, unsigned width,

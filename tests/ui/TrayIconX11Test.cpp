@@ -4,19 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMenu>
 #include <QScreen>
 #include <QSystemTrayIcon>
-#include <QThread>
 #include <QWidget>
 #include <cstdio>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/MenuLayout.h"
+#include "tools/ui/QtWait.h"
 #include "tools/x11/ChildProcess.h"
 #include "tools/x11/XvfbServer.h"
 #include "ui/CSystemTray.h"
@@ -26,24 +24,6 @@ namespace {
 
 std::unique_ptr<XvfbServer> server;
 
-// Lets Qt work until `done` holds or `ms` milliseconds have passed; whether it came to hold.
-bool WaitFor(const std::function<bool()>& done, int ms) {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        if (done()) {
-            return true;
-        }
-        QThread::msleep(10);
-    }
-    return done();
-}
-
-void Settle(int ms) {
-    WaitFor([] { return false; }, ms);
-}
-
 void XdoTool(const std::vector<std::string>& arguments) {
     std::vector<std::string> command{"xdotool"};
     command.insert(command.end(), arguments.begin(), arguments.end());
@@ -51,7 +31,7 @@ void XdoTool(const std::vector<std::string>& arguments) {
     const std::unique_ptr<ChildProcess> tool =
         ChildProcess::Start(command, server->display(), ChildOutput::Discard, &error);
     ASSERT_NE(tool, nullptr) << error;
-    ASSERT_TRUE(WaitFor([&] { return !tool->Running(); }, 5000));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !tool->Running(); }, 5000));
 }
 
 class TrayIconX11Test : public ::testing::Test {
@@ -78,45 +58,46 @@ TEST_F(TrayIconX11Test, DoubleClickRestoresRightClickOpensTheMenuAndAHiddenIconI
                              "--width", "80", "--height", "28", "--SetDockType", "true"},
                             server->display(), ChildOutput::Discard, &error);
     ASSERT_NE(trayer, nullptr) << error;
-    ASSERT_TRUE(WaitFor([] { return QSystemTrayIcon::isSystemTrayAvailable(); }, 10000));
+    ASSERT_TRUE(ProcessEventsUntil([] { return QSystemTrayIcon::isSystemTrayAvailable(); }, 10000));
 
     CSystemTray tray(&window_, [&](int command) { commands_.push_back(command); });
     ASSERT_TRUE(tray.CreateTrayIcon(ProgramIcon(kProgramIcon), "Tavrelix"));
     ASSERT_TRUE(tray.SetDefaultMenuItem(kTrayDefaultCommand, false));
     auto* icon = tray.findChild<QSystemTrayIcon*>();
     ASSERT_NE(icon, nullptr);
-    ASSERT_TRUE(WaitFor([&] { return !icon->geometry().isEmpty(); }, 5000)) << "not embedded";
-    Settle(300);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !icon->geometry().isEmpty(); }, 5000))
+        << "not embedded";
+    ProcessEventsFor(300);
     const double scale = QApplication::primaryScreen()->devicePixelRatio();
     const QPoint at = icon->geometry().center() * scale;
     const std::string x = std::to_string(at.x());
     const std::string y = std::to_string(at.y());
 
     XdoTool({"mousemove", x, y, "click", "--repeat", "2", "--delay", "80", "1"});
-    EXPECT_TRUE(WaitFor([&] { return !commands_.empty(); }, 3000));
+    EXPECT_TRUE(ProcessEventsUntil([&] { return !commands_.empty(); }, 3000));
     EXPECT_EQ(commands_, std::vector<int>{kRestoreCommand});
 
     XdoTool({"mousemove", x, y, "click", "3"});
-    ASSERT_TRUE(WaitFor([&] { return tray.Menu()->isVisible(); }, 3000));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return tray.Menu()->isVisible(); }, 3000));
     ASSERT_NE(tray.Menu()->defaultAction(), nullptr);
     EXPECT_EQ(tray.Menu()->defaultAction()->text(), "&Restore");
     tray.Menu()->hide();
-    Settle(300);
+    ProcessEventsFor(300);
 
     commands_.clear();
     tray.HideIcon();
-    Settle(500);
+    ProcessEventsFor(500);
     XdoTool({"mousemove", x, y, "click", "--repeat", "2", "--delay", "80", "1"});
-    Settle(800);
+    ProcessEventsFor(800);
     EXPECT_TRUE(commands_.empty()) << "a hidden icon took a double click";
 
     tray.ShowIcon();
-    ASSERT_TRUE(WaitFor([&] { return !icon->geometry().isEmpty(); }, 5000));
-    Settle(300);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !icon->geometry().isEmpty(); }, 5000));
+    ProcessEventsFor(300);
     const QPoint again = icon->geometry().center() * scale;
     XdoTool({"mousemove", std::to_string(again.x()), std::to_string(again.y()), "click", "--repeat",
              "2", "--delay", "80", "1"});
-    EXPECT_TRUE(WaitFor([&] { return !commands_.empty(); }, 3000));
+    EXPECT_TRUE(ProcessEventsUntil([&] { return !commands_.empty(); }, 3000));
     EXPECT_EQ(commands_, std::vector<int>{kRestoreCommand});
 }
 

@@ -94,18 +94,13 @@ TEST_F(X11InputDeviceTest, CursorGoesBackWhereItWas) {
 TEST_F(X11InputDeviceTest, ControlZeroReachesTheForegroundWindow) {
     TestWindow* window = desktop().StartWindow(TestWindowOptions().Title("Zoom"));
     ASSERT_NE(window, nullptr);
-    platform().windows.SetForeground(window->window());
-    ASSERT_TRUE(
-        WaitUntil([&] { return platform().windows.ForegroundWindow() == window->window(); }));
-    InputDevice& input = platform().input;
+    ASSERT_TRUE(MakeForeground(*window));
 
-    input.SendKey({kVirtualControl, 0});
-    input.SendKey({kVirtualKey0, 0});
-    input.SendKey({kVirtualKey0, kKeyUp});
-    input.SendKey({kVirtualControl, kKeyUp});
+    SendControlZero();
     EXPECT_EQ(window->NextEvent(3000), "key 0 control");
 
     // A key without a keysym is lost; the next key arrives alone.
+    InputDevice& input = platform().input;
     input.SendKey({0xE8, 0});
     input.SendKey({0xE8, kKeyUp});
     input.SendKey({kVirtualKey0, 0});

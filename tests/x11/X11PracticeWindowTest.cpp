@@ -54,14 +54,8 @@ TEST_F(X11PracticeWindowTest, APersonPlaysAWholeGameAndTheWindowReportsItsRecord
     ASSERT_EQ(WaitForPicture(window->window(), mirror), "");
 
     // Control+0 brings the page to 100 %.
-    platform().windows.SetForeground(window->window());
-    ASSERT_TRUE(
-        WaitUntil([&] { return platform().windows.ForegroundWindow() == window->window(); }));
-    InputDevice& input = platform().input;
-    input.SendKey({kVirtualControl, 0});
-    input.SendKey({kVirtualKey0, 0});
-    input.SendKey({kVirtualKey0, kKeyUp});
-    input.SendKey({kVirtualControl, kKeyUp});
+    ASSERT_TRUE(MakeForeground(*window));
+    SendControlZero();
     ASSERT_EQ(window->NextEvent(3000), "key 0 control");
     mirror.ResetZoom();
     ASSERT_EQ(WaitForPicture(window->window(), mirror), "");

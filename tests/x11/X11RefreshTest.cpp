@@ -4,7 +4,7 @@
 
 #include "engine/CTavrelBoard.h"
 #include "platform/x11/ReplyCounts.h"
-#include "tests/x11/X11DesktopTest.h"
+#include "tests/x11/FreshLocatorTest.h"
 #include "vision/LocatorState.h"
 
 namespace {
@@ -25,17 +25,8 @@ std::string Describe(const ReplyCounts& replies) {
     return text;
 }
 
-class X11RefreshTest : public X11DesktopTest {
+class X11RefreshTest : public FreshLocatorTest {
   protected:
-    void SetUp() override {
-        X11DesktopTest::SetUp();
-        ResetLocator();
-    }
-    void TearDown() override {
-        ResetLocator();
-        X11DesktopTest::TearDown();
-    }
-
     // One tick of the hint mode; the replies it waited for, with a failure recorded when it did
     // not read a playing board with a move on it while tracking the game.
     ReplyCounts Tick(CTavrelBoard& board) {

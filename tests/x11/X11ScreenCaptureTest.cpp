@@ -1,38 +1,20 @@
 #include <gtest/gtest.h>
 
 #include "practice/PracticeRenderer.h"
+#include "tests/x11/CaptureMethodTest.h"
 #include "tests/x11/PixelDifference.h"
-#include "tests/x11/X11DesktopTest.h"
 
 namespace {
 
 constexpr std::uint32_t kSeed = 7;
 
-const char* Name(CaptureMethod method) {
-    return method == CaptureMethod::SharedMemory ? "SharedMemory" : "PlainRequests";
-}
-
 PixelBuffer Page() {
     return practice::RenderPage(practice::PracticeGame(kSeed));
 }
 
-// Each test runs once with shared memory and once with plain requests.
-class X11ScreenCaptureTest : public X11DesktopTest,
-                             public testing::WithParamInterface<CaptureMethod> {
+class X11ScreenCaptureTest : public CaptureMethodTest {
   protected:
-    void SetUp() override {
-        X11DesktopTest::SetUp();
-        if (HasFatalFailure()) {
-            return;
-        }
-        std::string error;
-        capturer_ = desktop().OpenPlatform(GetParam(), &error);
-        ASSERT_NE(capturer_, nullptr) << error;
-        ASSERT_EQ(capturer_->captureMethod(), GetParam());
-    }
-    ScreenCapture& screen() { return capturer_->platform().screen; }
-
-    std::unique_ptr<X11Platform> capturer_;
+    ScreenCapture& screen() { return opened().screen; }
 };
 
 TEST_P(X11ScreenCaptureTest, CapturesWhatTheWindowDrewPixelForPixel) {
@@ -117,8 +99,6 @@ TEST_P(X11ScreenCaptureTest, PartsOffTheScreenAreBlack) {
 
 INSTANTIATE_TEST_SUITE_P(Methods, X11ScreenCaptureTest,
                          testing::Values(CaptureMethod::SharedMemory, CaptureMethod::PlainRequests),
-                         [](const testing::TestParamInfo<CaptureMethod>& info) {
-                             return std::string(Name(info.param));
-                         });
+                         CaptureMethodName);
 
 }  // namespace

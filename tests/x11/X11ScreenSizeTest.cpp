@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "practice/PracticeRenderer.h"
-#include "tests/x11/X11DesktopTest.h"
+#include "tests/x11/CaptureMethodTest.h"
 #include "vision/MouseInput.h"
 
 namespace {
@@ -10,33 +10,16 @@ constexpr std::uint32_t kSeed = 7;
 constexpr int kStartWidth = 1280;
 constexpr int kStartHeight = 1024;
 
-const char* Name(CaptureMethod method) {
-    return method == CaptureMethod::SharedMemory ? "SharedMemory" : "PlainRequests";
-}
-
 // The screen changes size while the platform is open, as when a monitor is plugged in or out;
-// each test runs with shared memory and with plain requests, and the screen gets its first size
-// back after each.
-class X11ScreenSizeTest : public X11DesktopTest, public testing::WithParamInterface<CaptureMethod> {
+// the screen gets its first size back after each test.
+class X11ScreenSizeTest : public CaptureMethodTest {
   protected:
-    void SetUp() override {
-        X11DesktopTest::SetUp();
-        if (HasFatalFailure()) {
-            return;
-        }
-        std::string error;
-        opened_ = desktop().OpenPlatform(GetParam(), &error);
-        ASSERT_NE(opened_, nullptr) << error;
-    }
     void TearDown() override {
         if (desktop_) {
             EXPECT_TRUE(desktop().SetScreenSize(kStartWidth, kStartHeight));
         }
-        X11DesktopTest::TearDown();
+        CaptureMethodTest::TearDown();
     }
-    Platform& opened() { return opened_->platform(); }
-
-    std::unique_ptr<X11Platform> opened_;
 };
 
 // Captures and the pointer follow every new size: smaller and then larger again. A capture
@@ -103,8 +86,6 @@ TEST_P(X11ScreenSizeTest, CapturesAndThePointerFollowTheScreensNewSize) {
 
 INSTANTIATE_TEST_SUITE_P(Methods, X11ScreenSizeTest,
                          testing::Values(CaptureMethod::SharedMemory, CaptureMethod::PlainRequests),
-                         [](const testing::TestParamInfo<CaptureMethod>& info) {
-                             return std::string(Name(info.param));
-                         });
+                         CaptureMethodName);
 
 }  // namespace

@@ -14,9 +14,7 @@
 #include "engine/CTavrelBoard.h"
 #include "platform/x11/X11Threads.h"
 #include "settings/ProgramOptions.h"
-#include "tests/x11/X11DesktopTest.h"
-#include "vision/LocatorState.h"
-#include "vision/Snapshot.h"
+#include "tests/x11/FreshLocatorTest.h"
 
 namespace {
 
@@ -88,18 +86,7 @@ class RealTimeDialog : public ControllerHost {
 
 // The controller's steps and commands on this thread and the auto-play worker on its own, both
 // on the real X11 desktop through one platform: the ThreadSanitizer build runs this too.
-class X11TwoThreadsTest : public X11DesktopTest {
-  protected:
-    void SetUp() override {
-        X11DesktopTest::SetUp();
-        ResetLocator();
-    }
-    void TearDown() override {
-        ResetLocator();
-        SetSnapshot({});
-        X11DesktopTest::TearDown();
-    }
-};
+class X11TwoThreadsTest : public FreshLocatorTest {};
 
 // The next press the window reports with `button`, skipping others; nothing within `timeoutMs`.
 std::optional<std::string> NextPress(TestWindow& window, int button, int timeoutMs) {

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/x11/ReplyRequests.h"
+
 namespace {
 
 constexpr const char* kMainWindowTitle = "Tavrelix";
@@ -242,14 +244,7 @@ bool AnyPointerButtonHeld(const std::string& display) {
     if (connection.display == nullptr) {
         return false;
     }
-    Window root = 0;
-    Window child = 0;
-    int rootX = 0;
-    int rootY = 0;
-    int x = 0;
-    int y = 0;
-    unsigned int mask = 0;
-    XQueryPointer(connection.display, DefaultRootWindow(connection.display), &root, &child, &rootX,
-                  &rootY, &x, &y, &mask);
+    const unsigned mask =
+        xreply::QueryPointer(connection.display, DefaultRootWindow(connection.display)).mask;
     return (mask & (Button1Mask | Button2Mask | Button3Mask)) != 0;
 }
