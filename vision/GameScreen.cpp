@@ -307,8 +307,9 @@ bool GameScreen::ScoreInSight() const {
     if (window_ == kNoWindow || !windows.OuterRect(window_, &outer)) {
         return false;
     }
+    const WindowHandle game = TopLevelAncestor(windows, window_);
     return std::ranges::all_of(points, [&](Point p) {
         const WindowHandle shown = windows.WindowAt(outer.left + p.x, outer.top + p.y);
-        return shown != kNoWindow && TopLevelAncestor(windows, shown) == window_;
+        return shown != kNoWindow && TopLevelAncestor(windows, shown) == game;
     });
 }
