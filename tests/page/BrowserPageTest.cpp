@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <thread>
@@ -11,6 +10,7 @@
 #include "platform/x11/X11Platform.h"
 #include "practice/PracticeRenderer.h"
 #include "tools/page/PageServer.h"
+#include "tools/x11/ChromiumProcess.h"
 #include "tools/x11/PageOnScreen.h"
 #include "tools/x11/XvfbServer.h"
 #include "vision/MouseInput.h"
@@ -43,13 +43,8 @@ TEST(BrowserPageTest, ChromiumShowsTheFramePixelForPixelAndPassesPicksOn) {
     const int port = page.Start(0, &error);
     ASSERT_GT(port, 0) << error;
 
-    const std::filesystem::path profile =
-        std::filesystem::temp_directory_path() / ("tavrelix-chromium-" + std::to_string(port));
-    auto browser = ChildProcess::Start(
-        {"chromium", "--no-sandbox", "--test-type", "--no-first-run", "--no-default-browser-check",
-         "--disable-gpu", "--user-data-dir=" + profile.string(), "--window-position=0,0",
-         "--window-size=1000,780", "http://127.0.0.1:" + std::to_string(port) + "/"},
-        server->display(), ChildOutput::Discard, &error);
+    auto browser = ChromiumProcess::Start(server->display(),
+                                          "http://127.0.0.1:" + std::to_string(port) + "/", &error);
     ASSERT_NE(browser, nullptr) << error;
     auto x11 = X11Platform::Open({server->display()}, &error);
     ASSERT_NE(x11, nullptr) << error;
@@ -90,7 +85,6 @@ TEST(BrowserPageTest, ChromiumShowsTheFramePixelForPixelAndPassesPicksOn) {
 
     browser->Stop();
     page.Stop();
-    std::filesystem::remove_all(profile);
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -26,6 +25,7 @@
 #include "tests/settings/TempDir.h"
 #include "tools/page/PageServer.h"
 #include "tools/ui/TavrelixProcess.h"
+#include "tools/x11/ChromiumProcess.h"
 #include "tools/x11/PageOnScreen.h"
 #include "tools/x11/PointerRecorder.h"
 #include "tools/x11/TestWindow.h"
@@ -134,14 +134,8 @@ class BrowserHost : public GameHost {
                 last = now;
             }
         });
-        profile_ = std::filesystem::temp_directory_path() /
-                   ("tavrelix-play-chromium-" + std::to_string(port));
-        browser_ = ChildProcess::Start(
-            {"chromium", "--no-sandbox", "--test-type", "--no-first-run",
-             "--no-default-browser-check", "--disable-gpu", "--user-data-dir=" + profile_.string(),
-             "--window-position=0,0", "--window-size=1000,780",
-             "http://127.0.0.1:" + std::to_string(port) + "/"},
-            display, ChildOutput::Discard, error);
+        browser_ = ChromiumProcess::Start(display, "http://127.0.0.1:" + std::to_string(port) + "/",
+                                          error);
     }
     ~BrowserHost() override {
         if (browser_) {
@@ -152,7 +146,6 @@ class BrowserHost : public GameHost {
             advancing_.join();
         }
         page_.Stop();
-        std::filesystem::remove_all(profile_);
     }
 
     bool Started() const { return browser_ != nullptr; }
@@ -170,8 +163,7 @@ class BrowserHost : public GameHost {
     PageServer page_;
     std::atomic<bool> stop_{false};
     std::thread advancing_;
-    std::filesystem::path profile_;
-    std::unique_ptr<ChildProcess> browser_;
+    std::unique_ptr<ChromiumProcess> browser_;
     unsigned long window_ = 0;
 };
 
