@@ -36,9 +36,8 @@ void CopyImageInto(const _XImage& image, int left, int top, PixelBuffer& picture
         std::uint32_t* target = &picture.at(left, top + y);
         if (native) {
             // The server's rows are ours already, but for the fourth byte: padding or alpha
-            // there, always zero here.
-            // One pass, which the compiler vectorises: the rows come from memory the server has
-            // just written, and a second pass would read them again.
+            // there, always zero here. Copied and masked in one pass, which the compiler
+            // vectorises: the rows come from memory the server has just written.
             const char* row = image.data + static_cast<std::size_t>(y) * image.bytes_per_line;
             for (int x = 0; x < image.width; ++x) {
                 std::uint32_t pixel = 0;
