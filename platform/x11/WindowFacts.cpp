@@ -81,6 +81,42 @@ bool WindowFacts::GetAttributes(unsigned long window, Attributes* result) {
     return true;
 }
 
+bool WindowFacts::Position(unsigned long window, int* x, int* y) {
+    connection_.ProcessEvents();
+    std::uint64_t generation = 0;
+    {
+        std::lock_guard lock(mutex_);
+        if (const auto found = kept_.find(window);
+            found != kept_.end() && found->second.positionKnown) {
+            *x = found->second.x;
+            *y = found->second.y;
+            return true;
+        }
+        generation = generation_;
+    }
+    Display* display = connection_.display();
+    XErrorTrap trap(display);
+    // The window and its ancestors are watched before the position is asked, so that a move of
+    // any of them after the reply is told.
+    Watch(window);
+    WatchAncestors(window);
+    Window child = 0;
+    if (!xreply::TranslateCoordinates(display, window, connection_.root(), 0, 0, x, y, &child) ||
+        !trap.Succeeded()) {
+        Forget(window);
+        return false;
+    }
+    connection_.ProcessEvents();
+    std::lock_guard lock(mutex_);
+    if (generation == generation_ && kept_.size() < kMostKept) {
+        Kept& kept = kept_[window];
+        kept.x = *x;
+        kept.y = *y;
+        kept.positionKnown = true;
+    }
+    return true;
+}
+
 void WindowFacts::Forget(unsigned long window) {
     std::lock_guard lock(mutex_);
     kept_.erase(window);
@@ -130,6 +166,11 @@ void WindowFacts::OnEvent(const XEvent& event) {
             if (const auto found = kept_.find(event.xconfigure.window); found != kept_.end()) {
                 found->second.attributesKnown = false;
             }
+            // A move of a window moves its descendants on the screen.
+            ForgetPositions();
+            return;
+        case GravityNotify:
+            ForgetPositions();
             return;
         case DestroyNotify:
             kept_.erase(event.xdestroywindow.window);
@@ -139,12 +180,19 @@ void WindowFacts::OnEvent(const XEvent& event) {
         case UnmapNotify:
         case ReparentNotify:
             // A window's being viewable hangs on its ancestors, and a reparented one has new
-            // ancestors to watch: every window's attributes are read afresh.
+            // ancestors to watch: every window's attributes and place are read afresh.
             for (auto& [window, kept] : kept_) {
                 kept.attributesKnown = false;
             }
+            ForgetPositions();
             return;
         default:
             return;
+    }
+}
+
+void WindowFacts::ForgetPositions() {
+    for (auto& [window, kept] : kept_) {
+        kept.positionKnown = false;
     }
 }

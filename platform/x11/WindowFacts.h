@@ -12,10 +12,11 @@
 // What the window system has read of the windows it was asked about, kept until the server
 // says it changed: their properties (until a PropertyNotify of that property), their size,
 // border and whether they are viewable (until a ConfigureNotify of the window, or a map,
-// unmap, reparenting or destruction of any window watched, ancestors included), and the
-// window itself until its DestroyNotify. Each window is selected for these notifications the
-// first time it is read. A refresh that tracks a window thus asks the server only what moves
-// on every tick, its position.
+// unmap, reparenting or destruction of any window watched, ancestors included), their place
+// on the screen (until any window watched, ancestors included, is configured, moved by its
+// parent's gravity, mapped, unmapped, reparented or destroyed), and the window itself until its
+// DestroyNotify. Each window is selected for these notifications the first time it is read. A
+// refresh that tracks a window which stays where it is thus asks the server nothing about it.
 class WindowFacts {
   public:
     struct Attributes {
@@ -35,6 +36,9 @@ class WindowFacts {
     // False when the window has gone. [XGetWindowAttributes and, for the ancestors that decide
     // whether it is viewable, XQueryTree, once per change]
     bool GetAttributes(unsigned long window, Attributes* result);
+    // The top-left corner of the window's inside, in root coordinates; false when the window
+    // has gone. [XQueryTree up to the root and XTranslateCoordinates, once per change]
+    bool Position(unsigned long window, int* x, int* y);
     // Drops what is kept of a window that turned out to have gone.
     void Forget(unsigned long window);
 
@@ -42,12 +46,17 @@ class WindowFacts {
     struct Kept {
         bool attributesKnown = false;
         Attributes attributes;
+        bool positionKnown = false;
+        int x = 0;
+        int y = 0;
         std::map<unsigned long, WindowProperty> properties;
     };
 
     void Watch(unsigned long window);
     void WatchAncestors(unsigned long window);
     void OnEvent(const union _XEvent& event);
+    // Called with the mutex held.
+    void ForgetPositions();
 
     X11Connection& connection_;
     std::mutex mutex_;

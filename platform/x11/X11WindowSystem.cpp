@@ -123,16 +123,10 @@ std::string X11WindowSystem::Title(WindowHandle window) const {
 }
 
 bool X11WindowSystem::OuterRect(WindowHandle window, ScreenRect* rect) const {
-    Display* display = connection_.display();
-    XErrorTrap trap(display);
+    XErrorTrap trap(connection_.display());
     int rootX = 0;
     int rootY = 0;
-    Window child = 0;
-    // The position is asked first: the size and frame kept are then up to date with it.
-    if (!xreply::TranslateCoordinates(display, window, connection_.root(), 0, 0, &rootX, &rootY,
-                                      &child) ||
-        !trap.Succeeded()) {
-        facts_.Forget(window);
+    if (!facts_.Position(window, &rootX, &rootY)) {
         return false;
     }
     WindowFacts::Attributes attributes;

@@ -21,7 +21,7 @@ class X11WindowSystem : public WindowSystem {
     std::string ClassName(WindowHandle window) const override;
     // _NET_WM_NAME (UTF-8), else WM_NAME (Latin-1 converted to UTF-8).
     std::string Title(WindowHandle window) const override;
-    // XTranslateCoordinates, with the size, border and _NET_FRAME_EXTENTS kept (WindowFacts).
+    // The position, size, border and _NET_FRAME_EXTENTS kept (WindowFacts).
     bool OuterRect(WindowHandle window, ScreenRect* rect) const override;
     // XGetWindowAttributes succeeds (kept until the window's DestroyNotify).
     bool IsValid(WindowHandle window) const override;

@@ -54,6 +54,16 @@ ScreenRect X11Desktop::ClientRect(unsigned long window) const {
     return {x, y, x + attributes.width, y + attributes.height};
 }
 
+unsigned long X11Desktop::StartChild(unsigned long parent, const ScreenRect& place) const {
+    Display* display = display_.get();
+    const Window child = XCreateSimpleWindow(
+        display, parent, place.left, place.top, static_cast<unsigned>(place.width()),
+        static_cast<unsigned>(place.height()), 0, 0, WhitePixel(display, DefaultScreen(display)));
+    XMapWindow(display, child);
+    XSync(display, False);
+    return child;
+}
+
 void X11Desktop::Iconify(unsigned long window) const {
     XIconifyWindow(display_.get(), window, DefaultScreen(display_.get()));
     XSync(display_.get(), False);

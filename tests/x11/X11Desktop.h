@@ -31,6 +31,9 @@ class X11Desktop {
 
     // The client area of `window` on the screen, read without the platform.
     ScreenRect ClientRect(unsigned long window) const;
+    // Makes a mapped window of the given place and size inside `parent`, as a program's inner
+    // window; it goes with its parent.
+    unsigned long StartChild(unsigned long parent, const ScreenRect& place) const;
     // Asks for the window to be placed at (x, y), as a program moving its window does.
     void Move(unsigned long window, int x, int y) const;
     // Asks the window manager to iconify `window`, as its minimise button does.

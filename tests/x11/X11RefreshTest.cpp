@@ -10,8 +10,9 @@
 namespace {
 
 // A hint-mode tick while the game is tracked waits for the server's reply at most this often:
-// the window's position, the pointer's state and the capture.
-constexpr std::uint64_t kMostRepliesPerTick = 4;
+// the pointer's state and the capture. The window's place is known from the server's
+// notifications while it stays where it is.
+constexpr std::uint64_t kMostRepliesPerTick = 2;
 constexpr int kLocatingPasses = 20;
 
 std::string Describe(const ReplyCounts& replies) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Point.h"
 #include "tests/x11/X11DesktopTest.h"
 
 namespace {
@@ -144,6 +145,52 @@ TEST_F(X11WindowSystemTest, ResizingKeepsThePosition) {
         return windows.OuterRect(window->window(), &after) && after == expected;
     })) << "now "
         << after.left << "," << after.top << " " << after.width() << "x" << after.height();
+}
+
+// The place of a window is kept between reads; each move, its own or an ancestor's, must reach
+// it. Each step reads both windows before the move, then waits for them to be read where they
+// are.
+TEST_F(X11WindowSystemTest, ThePlaceReadFollowsMovesOfTheWindowAndOfItsAncestors) {
+    TestWindow* window = desktop().StartWindow(TestWindowOptions().At(40, 30));
+    ASSERT_NE(window, nullptr);
+    const WindowHandle top = window->window();
+    const WindowHandle inner = desktop().StartChild(top, {20, 10, 120, 90});
+    WindowSystem& windows = platform().windows;
+    ScreenRect outer;
+    ASSERT_TRUE(windows.OuterRect(top, &outer));
+    // The frame around the top-level window stays the same through its moves.
+    const ScreenRect client = desktop().ClientRect(top);
+    const Point frame{client.left - outer.left, client.top - outer.top};
+    const auto readWhereTheyAre = [&] {
+        ScreenRect topRead;
+        ScreenRect innerRead;
+        const ScreenRect topNow = desktop().ClientRect(top);
+        return windows.OuterRect(top, &topRead) && windows.OuterRect(inner, &innerRead) &&
+               topRead.left == topNow.left - frame.x && topRead.top == topNow.top - frame.y &&
+               innerRead == desktop().ClientRect(inner);
+    };
+    ASSERT_TRUE(WaitUntil(readWhereTheyAre));
+
+    struct Step {
+        const char* name;
+        WindowHandle moved;
+        int x;
+        int y;
+    };
+    const Step steps[] = {
+        {"the top-level window moved", top, 200, 150},
+        {"the inner window moved inside it", inner, 35, 45},
+        {"the top-level window moved again", top, 90, 260},
+    };
+    for (const Step& step : steps) {
+        ScreenRect ignored;
+        ASSERT_TRUE(windows.OuterRect(top, &ignored) && windows.OuterRect(inner, &ignored));
+        const ScreenRect innerBefore = desktop().ClientRect(inner);
+        desktop().Move(step.moved, step.x, step.y);
+        ASSERT_TRUE(WaitUntil([&] { return desktop().ClientRect(inner) != innerBefore; }))
+            << step.name << ": the window did not move";
+        EXPECT_TRUE(WaitUntil(readWhereTheyAre)) << step.name;
+    }
 }
 
 TEST_F(X11WindowSystemTest, WindowsThatHaveGoneGiveOrdinaryFailures) {
