@@ -3,6 +3,7 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XShm.h>
 #include <X11/extensions/XTest.h>
+#include <poll.h>
 
 #include <cstdlib>
 #include <utility>
@@ -141,8 +142,12 @@ unsigned X11Connection::LogicalButton(unsigned physical) const {
 void X11Connection::ProcessEvents() const {
     Display* display = this->display();
     std::lock_guard lock(eventMutex_);
-    // XPending reads what has arrived and never waits for the server.
-    while (XPending(display) > 0) {
+    // Xlib queues the events that came before a reply while it reads the reply, so the socket
+    // needs reading only when something has come since; a look at it costs one system call where
+    // XPending's read costs two or three, and the kept facts are asked for dozens of times a tick.
+    pollfd socket{ConnectionNumber(display), POLLIN, 0};
+    const int mode = poll(&socket, 1, 0) > 0 ? QueuedAfterReading : QueuedAlready;
+    while (XEventsQueued(display, mode) > 0) {
         XEvent event;
         XNextEvent(display, &event);
         if (event.type == MappingNotify) {

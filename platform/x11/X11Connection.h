@@ -34,9 +34,10 @@ union _XEvent;
 // What rarely changes is kept rather than asked for again: the root window's size and the
 // pointer's button mapping are read once and again only after the server's notification that
 // they changed (a ConfigureNotify of the root window, a MappingNotify). The notifications are
-// read from the connection's queue without a round trip; as the server sends a client its
-// events and replies in order, a notification that came before a reply is always read before
-// the kept facts are used after that reply.
+// read from the connection without a round trip: those that have reached the socket, and those
+// Xlib took in while it read a reply. As the server sends a client its events and replies in
+// order, a notification that came before a reply is always read before the kept facts are used
+// after that reply.
 class X11Connection {
   public:
     // Opens `displayName`, or $DISPLAY when it is empty. Null, with the reason in `error`, when
