@@ -26,6 +26,27 @@ std::uint32_t Channel(unsigned long pixel, unsigned long mask) {
     return static_cast<std::uint32_t>(((pixel & mask) >> shift) * 255 / maximum);
 }
 
+// Copies `width` pixels of a native row, with the fourth byte cleared: padding or alpha there,
+// always zero here. Eight at a time, a length the compiler vectorises at every level of
+// optimisation; the rows come from memory the server has just written, so one pass is all.
+void CopyNativeRow(const char* row, std::uint32_t* target, int width) {
+    constexpr int kBlock = 8;
+    int x = 0;
+    for (; x + kBlock <= width; x += kBlock) {
+        std::uint32_t block[kBlock];
+        std::memcpy(block, row + 4 * static_cast<std::size_t>(x), sizeof block);
+        for (std::uint32_t& pixel : block) {
+            pixel &= 0x00FFFFFF;
+        }
+        std::memcpy(target + x, block, sizeof block);
+    }
+    for (; x < width; ++x) {
+        std::uint32_t pixel = 0;
+        std::memcpy(&pixel, row + 4 * static_cast<std::size_t>(x), 4);
+        target[x] = pixel & 0x00FFFFFF;
+    }
+}
+
 }  // namespace
 
 void CopyImageInto(const _XImage& image, int left, int top, PixelBuffer& picture) {
@@ -35,15 +56,8 @@ void CopyImageInto(const _XImage& image, int left, int top, PixelBuffer& picture
     for (int y = 0; y < image.height; ++y) {
         std::uint32_t* target = &picture.at(left, top + y);
         if (native) {
-            // The server's rows are ours already, but for the fourth byte: padding or alpha
-            // there, always zero here. Copied and masked in one pass, which the compiler
-            // vectorises: the rows come from memory the server has just written.
-            const char* row = image.data + static_cast<std::size_t>(y) * image.bytes_per_line;
-            for (int x = 0; x < image.width; ++x) {
-                std::uint32_t pixel = 0;
-                std::memcpy(&pixel, row + 4 * static_cast<std::size_t>(x), 4);
-                target[x] = pixel & 0x00FFFFFF;
-            }
+            CopyNativeRow(image.data + static_cast<std::size_t>(y) * image.bytes_per_line, target,
+                          image.width);
             continue;
         }
         // Other depths and orders are rare; the slow path reads them through Xlib.

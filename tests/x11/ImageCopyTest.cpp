@@ -55,8 +55,11 @@ TEST_P(ImageCopyTest, EveryLayoutGivesTheColoursAtTheirPlace) {
     if (layout.everyColour) {
         colours.insert(colours.end(), std::begin(kEightBitOnly), std::end(kEightBitOnly));
     }
-    const int width = 3;
-    const int height = static_cast<int>(colours.size() + width - 1) / width;
+    // Wide enough for the copy's blocks of eight pixels and a rest.
+    const int width = 11;
+    const int height = 2;
+    // 32-bit pixels carry a fourth byte that means nothing here, or alpha; it must not show.
+    const unsigned long unused = layout.bitsPerPixel == 32 ? 0xFF000000UL : 0;
 
     const int bytesPerLine = (width * layout.bitsPerPixel + 31) / 32 * 4;
     std::vector<char> data(static_cast<std::size_t>(bytesPerLine) * height);
@@ -76,11 +79,11 @@ TEST_P(ImageCopyTest, EveryLayoutGivesTheColoursAtTheirPlace) {
     image.green_mask = layout.greenMask;
     image.blue_mask = layout.blueMask;
     ASSERT_NE(XInitImage(&image), 0);
-    for (std::size_t i = 0; i < colours.size(); ++i) {
-        const std::uint32_t c = colours[i];
-        XPutPixel(&image, static_cast<int>(i) % width, static_cast<int>(i) / width,
+    for (int i = 0; i < width * height; ++i) {
+        const std::uint32_t c = colours[static_cast<std::size_t>(i) % colours.size()];
+        XPutPixel(&image, i % width, i / width,
                   Encode(c >> 16 & 0xFF, layout.redMask) | Encode(c >> 8 & 0xFF, layout.greenMask) |
-                      Encode(c & 0xFF, layout.blueMask));
+                      Encode(c & 0xFF, layout.blueMask) | unused);
     }
 
     const int left = 2;
@@ -95,8 +98,7 @@ TEST_P(ImageCopyTest, EveryLayoutGivesTheColoursAtTheirPlace) {
             const int iy = y - top;
             const std::size_t i = static_cast<std::size_t>(iy * width + ix);
             const bool inside = ix >= 0 && ix < width && iy >= 0 && iy < height;
-            const std::uint32_t expected =
-                !inside ? kUntouched : (i < colours.size() ? colours[i] : 0U);
+            const std::uint32_t expected = inside ? colours[i % colours.size()] : kUntouched;
             EXPECT_EQ(picture.at(x, y), expected) << "at " << x << ", " << y;
         }
     }
