@@ -93,6 +93,21 @@ TEST_F(X11WindowSystemTest, TitleFallsBackToTheLatin1WindowName) {
     EXPECT_EQ(platform().windows.Title(window->window()), "Caf\xC3\xA9");
 }
 
+// What was read is kept until the server tells of a change. A notification taken in while the
+// reply to another request was read counts as much as one still waiting on the connection.
+TEST_F(X11WindowSystemTest, ANotificationTakenInWithAReplyIsNotLost) {
+    TestWindow* window = desktop().StartWindow(TestWindowOptions().Title("Before"));
+    ASSERT_NE(window, nullptr);
+    WindowSystem& windows = platform().windows;
+    ASSERT_EQ(windows.Title(window->window()), "Before");
+
+    desktop().SetOnlyLatin1Name(window->window(), "After");
+    // The tree's reply comes after the notification of the new name, and both are read with it.
+    windows.Descendants(window->window());
+
+    EXPECT_EQ(windows.Title(window->window()), "After");
+}
+
 TEST_F(X11WindowSystemTest, RecognisesShellWindowsByType) {
     const struct {
         const char* type;
