@@ -1,6 +1,7 @@
 #include "platform/sim/SimCanvas.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -9,13 +10,26 @@ ScreenRect Intersection(const ScreenRect& a, const ScreenRect& b) {
             std::min(a.bottom, b.bottom)};
 }
 
+// Fills `count` pixels from `row` with `colour`, eight at a time: a length the compiler
+// vectorises at every level of optimisation, which a plain fill of four-byte values is not.
+void FillRow(std::uint32_t* row, int count, std::uint32_t colour) {
+    constexpr int kBlock = 8;
+    std::uint32_t block[kBlock];
+    std::fill_n(block, kBlock, colour);
+    int x = 0;
+    for (; x + kBlock <= count; x += kBlock) {
+        std::memcpy(row + x, block, sizeof block);
+    }
+    std::fill_n(row + x, count - x, colour);
+}
+
 }  // namespace
 
 void SimCanvas::Fill(const ScreenRect& rect, std::uint32_t colour) {
     const ScreenRect shown = Intersection(rect, part_);
     for (int y = shown.top; y < shown.bottom; ++y) {
-        std::fill_n(RowFromTop(target_, top_ + y - part_.top) + left_ + shown.left - part_.left,
-                    std::max(shown.width(), 0), colour);
+        FillRow(RowFromTop(target_, top_ + y - part_.top) + left_ + shown.left - part_.left,
+                std::max(shown.width(), 0), colour);
     }
 }
 
