@@ -254,7 +254,8 @@ TEST(SettingsFileFault, WriterKilledAtRandomMomentsLeavesOldOrNewFileWhole) {
     int killedMidWrite = 0;
     // Most kills come within the first few milliseconds of a writer's life, every tenth one
     // later, so that writes also finish. On a slow machine the loop goes on, up to four times as
-    // long, until a kill has come mid-write and a write has finished.
+    // long, until a kill has come mid-write and a write has finished; there a writer may not
+    // have begun its first write within those milliseconds, so every kill then comes later.
     int done = 0;
     for (; done < kills || ((killedMidWrite == 0 || newest == 0) && done < 4 * kills); ++done) {
         const int first = newest + 1;
@@ -264,7 +265,7 @@ TEST(SettingsFileFault, WriterKilledAtRandomMomentsLeavesOldOrNewFileWhole) {
                 IniFile(path).WriteStrings("S", entriesOf(generation));
             }
         }
-        const unsigned longestUs = done % 10 == 9 ? 50'000 : 3'000;
+        const unsigned longestUs = done % 10 == 9 || done >= kills ? 50'000 : 3'000;
         std::this_thread::sleep_for(std::chrono::microseconds(random() % longestUs));
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
