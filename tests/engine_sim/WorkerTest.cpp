@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "tests/engine_sim/SimBoardFixture.h"
+#include "tools/WaitUntil.h"
 
 namespace {
 
@@ -12,14 +13,7 @@ class WorkerTest : public SimBoardFixture {
     // Waits until the worker has finished `iterations` iterations. The real-time limit only
     // keeps a broken worker from hanging the test.
     bool WaitForProgress(long iterations) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-        while (board_.progressCount < iterations) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return WaitUntil([&] { return board_.progressCount >= iterations; }, 120000, 1);
     }
 };
 

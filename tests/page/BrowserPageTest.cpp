@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "platform/Point.h"
 #include "platform/x11/X11Platform.h"
 #include "practice/PracticeRenderer.h"
+#include "tools/WaitUntil.h"
 #include "tools/page/PageServer.h"
 #include "tools/x11/ChromiumProcess.h"
 #include "tools/x11/PageOnScreen.h"
@@ -18,18 +17,6 @@
 namespace {
 
 constexpr std::uint32_t kSeed = 12;
-
-template <typename Condition>
-bool WaitUntil(Condition condition, int timeoutMs) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() >= deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return true;
-}
 
 // The practice page in Chromium on a private X server: the browser shows the game's frame
 // pixel for pixel at 100 % zoom, and a click on the page reaches the game, whose next frame the
@@ -61,7 +48,7 @@ TEST(BrowserPageTest, ChromiumShowsTheFramePixelForPixelAndPassesPicksOn) {
                          : std::nullopt;
             return origin.has_value();
         },
-        60000);
+        60000, 50);
     ASSERT_TRUE(shown) << "Chromium never showed the page pixel for pixel";
 
     const practice::RowCol square = mirror.Rules().LegalPicks().front();
@@ -77,7 +64,7 @@ TEST(BrowserPageTest, ChromiumShowsTheFramePixelForPixelAndPassesPicksOn) {
         [&] {
             return platform.screen.Capture(screen, picture) && FindPage(picture, next) == origin;
         },
-        10000))
+        10000, 50))
         << "the browser did not show the frame after the pick";
     const PracticeSite::Record record = site.Snapshot();
     EXPECT_EQ(record.picks, 1);

@@ -345,7 +345,7 @@ class PlayOnDesktop : public testing::Test {
         const auto tool =
             ChildProcess::Start(command, server_->display(), ChildOutput::Discard, &error);
         ASSERT_TRUE(tool) << error;
-        ASSERT_TRUE(WaitFor([&] { return !tool->Running(); }, 10000));
+        ASSERT_TRUE(WaitUntil([&] { return !tool->Running(); }, 10000));
     }
 
     // Reads tavrelix's report until `condition` holds; false after `timeoutMs`.
@@ -387,7 +387,7 @@ class PlayOnDesktop : public testing::Test {
         ASSERT_TRUE(program_) << error;
         // Beside the game, clear of the game's window wherever the user puts it.
         Xdotool({"windowmove", std::to_string(program_->window()), "1360", "0"});
-        ASSERT_TRUE(WaitFor([&] { return program_->ClientRect().left >= 1360; }, 5000));
+        ASSERT_TRUE(WaitUntil([&] { return program_->ClientRect().left >= 1360; }, 5000));
         const ScreenRect client = program_->ClientRect();
         const int startX = client.left + kStartX;
         const int startY = client.bottom - kSkinHeight + kStartY;
@@ -417,7 +417,7 @@ class PlayOnDesktop : public testing::Test {
         ASSERT_TRUE(platform().windows.OuterRect(host.Window(), &before));
         Xdotool({"windowmove", std::to_string(host.Window()), "140", "90", "windowsize",
                  std::to_string(host.Window()), "1080", "840"});
-        ASSERT_TRUE(WaitFor(
+        ASSERT_TRUE(WaitUntil(
             [&] {
                 ScreenRect now;
                 return platform().windows.OuterRect(host.Window(), &now) &&
@@ -444,7 +444,7 @@ class PlayOnDesktop : public testing::Test {
         // clicked meanwhile or after.
         // The user's hand comes to rest first: a click of tavrelix under way may put the
         // cursor back where it was.
-        ASSERT_TRUE(WaitFor(
+        ASSERT_TRUE(WaitUntil(
             [&] {
                 Xdotool({"mousemove", std::to_string(holdX), std::to_string(holdY)});
                 std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -473,7 +473,7 @@ class PlayOnDesktop : public testing::Test {
         // Started again, it plays on until the game's window is closed.
         pressStart();
         ASSERT_TRUE(ReportUntil([](const Report& r) { return r.autoPlay; }, 5000));
-        ASSERT_TRUE(WaitFor(
+        ASSERT_TRUE(WaitUntil(
             [&] { return CheckClicks(recorder->Events(), own).presses > clicksBefore; }, 15000));
         CloseWindow(server_->display(), host.Window());
         EXPECT_TRUE(ReportUntil(
@@ -510,7 +510,7 @@ TEST_F(PlayOnDesktop, InChromium) {
     BrowserHost host(server_->display(), &error);
     ASSERT_TRUE(host.Started()) << error;
     // The browser's window, once the page shows in it.
-    ASSERT_TRUE(WaitFor(
+    ASSERT_TRUE(WaitUntil(
         [&] {
             for (const WindowHandle window : platform().windows.TopLevelWindows()) {
                 if (platform().windows.ClassName(window).find("hromium") != std::string::npos &&
@@ -531,9 +531,9 @@ TEST_F(PlayOnDesktop, InChromium) {
     const auto shown = [&] {
         return platform().screen.Capture(screen, picture) && FindPage(picture, page).has_value();
     };
-    ASSERT_TRUE(WaitFor(shown, 60000)) << "Chromium never showed the page at 100 %";
+    ASSERT_TRUE(WaitUntil(shown, 60000)) << "Chromium never showed the page at 100 %";
     Xdotool({"key", "ctrl+equal", "sleep", "0.3", "key", "ctrl+equal"});
-    ASSERT_TRUE(WaitFor([&] { return !shown(); }, 10000)) << "the page was not zoomed";
+    ASSERT_TRUE(WaitUntil([&] { return !shown(); }, 10000)) << "the page was not zoomed";
     PlayAndCheck(host);
 }
 

@@ -188,7 +188,7 @@ TEST_F(ProgramOnX11, ShowsTheHintAndPlaysItOnThePage) {
     ASSERT_TRUE(program_) << error;
 
     ClickButton(15, 237);  // Show Hint
-    EXPECT_TRUE(WaitFor([&] { return HintShownOn(row, col); }, 8000));
+    EXPECT_TRUE(WaitUntil([&] { return HintShownOn(row, col); }, 8000));
 
     for (const auto& [name, x, y] : {std::tuple{"Play Hint", 15, 269}, {"Start", 120, 237}}) {
         SCOPED_TRACE(name);
@@ -198,7 +198,7 @@ TEST_F(ProgramOnX11, ShowsTheHintAndPlaysItOnThePage) {
         ASSERT_TRUE(press.has_value());
         EXPECT_EQ(press->x, expected.x);
         EXPECT_EQ(press->y, expected.y);
-        EXPECT_TRUE(WaitFor(
+        EXPECT_TRUE(WaitUntil(
             [&] {
                 const CursorPoint now = platform().input.CursorPosition();
                 return now.x == button.x && now.y == button.y;
@@ -211,7 +211,8 @@ TEST_F(ProgramOnX11, ShowsTheHintAndPlaysItOnThePage) {
     const std::string settingsBefore = FileText(settings_);
     const auto closing = std::chrono::steady_clock::now();
     program_->Close();
-    EXPECT_TRUE(WaitFor([&] { return !program_->Running(); }, 5000));
+    EXPECT_TRUE(WaitUntil([&] { return !program_->Running(); }, 5000));
+    EXPECT_EQ(program_->Ending(), "exit 0");
     EXPECT_LT(std::chrono::steady_clock::now() - closing, std::chrono::seconds(3));
     EXPECT_FALSE(AnyPointerButtonHeld(server_->display()));
     EXPECT_EQ(FileText(settings_), settingsBefore);
@@ -227,7 +228,7 @@ TEST_F(ProgramOnX11, MinimisesToTheTrayAndComesBackOnADoubleClick) {
                             server_->display(), ChildOutput::Discard, &error);
     ASSERT_TRUE(trayHost) << error;
     // The program looks for the notification area once, as it starts.
-    ASSERT_TRUE(WaitFor(
+    ASSERT_TRUE(WaitUntil(
         [&] {
             for (const WindowHandle window : platform().windows.TopLevelWindows()) {
                 if (platform().windows.ClassName(window).find("rayer") != std::string::npos) {
@@ -246,11 +247,11 @@ TEST_F(ProgramOnX11, MinimisesToTheTrayAndComesBackOnADoubleClick) {
         return icon.right > icon.left;
     };
     // With "Minimize to tray" on, the icon is there from the start.
-    ASSERT_TRUE(WaitFor(iconShown, 5000));
+    ASSERT_TRUE(WaitUntil(iconShown, 5000));
 
     program_->Minimise();
     // Hidden by the program, not merely kept minimised by the window manager.
-    EXPECT_TRUE(WaitFor([&] { return program_->Withdrawn(); }, 3000));
+    EXPECT_TRUE(WaitUntil([&] { return program_->Withdrawn(); }, 3000));
     EXPECT_TRUE(iconShown());
 
     const ScreenRect icon = program_->TrayIconRect();
@@ -258,16 +259,16 @@ TEST_F(ProgramOnX11, MinimisesToTheTrayAndComesBackOnADoubleClick) {
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     PrimaryClick(platform());
     PrimaryClick(platform());
-    EXPECT_TRUE(WaitFor([&] { return program_->Mapped(); }, 3000));
+    EXPECT_TRUE(WaitUntil([&] { return program_->Mapped(); }, 3000));
     // The setting keeps the icon while the window shows.
     EXPECT_TRUE(iconShown());
 
     // Hidden again, the program ends through the icon menu's last item, Exit.
     program_->Minimise();
-    ASSERT_TRUE(WaitFor([&] { return program_->Withdrawn(); }, 3000));
+    ASSERT_TRUE(WaitUntil([&] { return program_->Withdrawn(); }, 3000));
     SecondaryDown(platform());
     SecondaryUp(platform());
-    ASSERT_TRUE(WaitFor(
+    ASSERT_TRUE(WaitUntil(
         [&] {
             const ScreenRect menu = program_->PopupRect();
             return menu.right > menu.left;
@@ -276,7 +277,8 @@ TEST_F(ProgramOnX11, MinimisesToTheTrayAndComesBackOnADoubleClick) {
     const auto keys = ChildProcess::Start({"xdotool", "key", "Up", "Return"}, server_->display(),
                                           ChildOutput::Discard, &error);
     ASSERT_TRUE(keys) << error;
-    EXPECT_TRUE(WaitFor([&] { return !program_->Running(); }, 3000));
+    EXPECT_TRUE(WaitUntil([&] { return !program_->Running(); }, 3000));
+    EXPECT_EQ(program_->Ending(), "exit 0");
     trayHost->Stop();
 }
 

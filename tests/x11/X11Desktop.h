@@ -1,14 +1,13 @@
 #pragma once
 
-#include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/ScreenRect.h"
 #include "platform/x11/X11Platform.h"
 #include "platform/x11/X11Resources.h"
+#include "tools/WaitUntil.h"
 #include "tools/x11/TestWindow.h"
 #include "tools/x11/XvfbServer.h"
 
@@ -57,17 +56,3 @@ class X11Desktop {
     XDisplayPtr display_;
     std::vector<std::unique_ptr<TestWindow>> windows_;
 };
-
-// Polls `condition` until it holds or `timeoutMs` has passed; the window manager and the server
-// answer asynchronously.
-template <typename Condition>
-bool WaitUntil(Condition condition, int timeoutMs = 3000) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() >= deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
-}

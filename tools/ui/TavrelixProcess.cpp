@@ -25,17 +25,6 @@ struct Connection {
 
 }  // namespace
 
-bool WaitFor(const std::function<bool()>& condition, int timeoutMs) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() >= deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
-}
-
 std::unique_ptr<TavrelixProcess> TavrelixProcess::Start(
     Platform& platform, const std::string& display, const std::string& settingsPath,
     std::string* error, const std::vector<std::string>& extraArguments, ChildOutput output) {
@@ -46,7 +35,7 @@ std::unique_ptr<TavrelixProcess> TavrelixProcess::Start(
         return nullptr;
     }
     WindowHandle window = kNoWindow;
-    const bool up = WaitFor(
+    const bool up = WaitUntil(
         [&] {
             for (const WindowHandle candidate : platform.windows.TopLevelWindows()) {
                 ScreenRect outer;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +7,7 @@
 
 #include "platform/Platform.h"
 #include "platform/ScreenRect.h"
+#include "tools/WaitUntil.h"
 #include "tools/x11/ChildProcess.h"
 
 // The tavrelix program started on an X display, with its settings in a file of the caller's,
@@ -45,6 +45,8 @@ class TavrelixProcess {
     bool Running() { return process_->Running(); }
     pid_t pid() const { return process_->pid(); }
     void Stop() { process_->Stop(); }
+    // How the program ended (see ChildProcess::Ending).
+    const std::string& Ending() const { return process_->Ending(); }
 
   private:
     TavrelixProcess(std::unique_ptr<ChildProcess> process, std::string display, WindowHandle window)
@@ -54,9 +56,6 @@ class TavrelixProcess {
     std::string display_;
     WindowHandle window_;
 };
-
-// Polls `condition` every 20 ms until it holds or `timeoutMs` has passed; whether it held.
-bool WaitFor(const std::function<bool()>& condition, int timeoutMs);
 
 // Asks the window manager of `display` to close `window`, as the window's close button does.
 void CloseWindow(const std::string& display, unsigned long window);

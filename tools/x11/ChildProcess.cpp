@@ -16,6 +16,16 @@ extern char** environ;
 
 namespace {
 
+std::string DescribeEnding(int status) {
+    if (WIFEXITED(status)) {
+        return "exit " + std::to_string(WEXITSTATUS(status));
+    }
+    if (WIFSIGNALED(status)) {
+        return "signal " + std::to_string(WTERMSIG(status));
+    }
+    return "ended";
+}
+
 // Owns the file actions of posix_spawn.
 class SpawnActions {
   public:
@@ -120,6 +130,7 @@ bool ChildProcess::Running() {
     int status = 0;
     if (waitpid(pid_, &status, WNOHANG) == pid_) {
         pid_ = 0;
+        ending_ = DescribeEnding(status);
         return false;
     }
     return true;
@@ -134,8 +145,10 @@ void ChildProcess::Stop() {
         }
         if (Running()) {
             kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
+            int status = 0;
+            waitpid(pid_, &status, 0);
             pid_ = 0;
+            ending_ = DescribeEnding(status);
         }
     }
     if (outputFd_ >= 0) {

@@ -34,6 +34,10 @@ class ChildProcess {
     // Asks the child to end (SIGTERM), kills it when it has not ended within a second, and
     // waits for it. Safe to call twice.
     void Stop();
+    // How the child ended, once Running or Stop has seen it end: "exit 0", "exit 23",
+    // "signal 6"; empty before. A sanitizer that finds a fault in the child ends it otherwise
+    // than with "exit 0".
+    const std::string& Ending() const { return ending_; }
 
   private:
     ChildProcess(pid_t pid, int outputFd) : pid_(pid), outputFd_(outputFd) {}
@@ -41,4 +45,5 @@ class ChildProcess {
     pid_t pid_;
     int outputFd_;
     std::string pending_;
+    std::string ending_;
 };
