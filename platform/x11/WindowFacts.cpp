@@ -22,99 +22,108 @@ WindowFacts::~WindowFacts() {
     connection_.SetWindowEventHandler({});
 }
 
-bool WindowFacts::Property(unsigned long window, unsigned long atom, WindowProperty* result) {
+template <typename Take, typename Read, typename Keep>
+bool WindowFacts::KeptOrRead(unsigned long window, Take take, Read read, Keep keep) {
     connection_.ProcessEvents();
     std::uint64_t generation = 0;
     {
         std::lock_guard lock(mutex_);
-        if (const auto found = kept_.find(window); found != kept_.end()) {
-            if (const auto property = found->second.properties.find(atom);
-                property != found->second.properties.end()) {
-                *result = property->second;
-                return true;
-            }
+        if (const auto found = kept_.find(window); found != kept_.end() && take(found->second)) {
+            return true;
         }
         generation = generation_;
     }
-    XErrorTrap trap(connection_.display());
-    Watch(window);
-    if (!ReadWindowProperty(connection_.display(), window, atom, result) || !trap.Succeeded()) {
+    if (!read()) {
         return false;
     }
     connection_.ProcessEvents();
     std::lock_guard lock(mutex_);
     if (generation == generation_ && kept_.size() < kMostKept) {
-        kept_[window].properties[atom] = *result;
+        keep(kept_[window]);
     }
     return true;
+}
+
+bool WindowFacts::Property(unsigned long window, unsigned long atom, WindowProperty* result) {
+    return KeptOrRead(
+        window,
+        [&](const Kept& kept) {
+            const auto property = kept.properties.find(atom);
+            if (property == kept.properties.end()) {
+                return false;
+            }
+            *result = property->second;
+            return true;
+        },
+        [&] {
+            XErrorTrap trap(connection_.display());
+            Watch(window);
+            return ReadWindowProperty(connection_.display(), window, atom, result) &&
+                   trap.Succeeded();
+        },
+        [&](Kept& kept) { kept.properties[atom] = *result; });
 }
 
 bool WindowFacts::GetAttributes(unsigned long window, Attributes* result) {
-    connection_.ProcessEvents();
-    std::uint64_t generation = 0;
-    {
-        std::lock_guard lock(mutex_);
-        if (const auto found = kept_.find(window);
-            found != kept_.end() && found->second.attributesKnown) {
-            *result = found->second.attributes;
+    return KeptOrRead(
+        window,
+        [&](const Kept& kept) {
+            if (kept.attributesKnown) {
+                *result = kept.attributes;
+            }
+            return kept.attributesKnown;
+        },
+        [&] {
+            Display* display = connection_.display();
+            XErrorTrap trap(display);
+            Watch(window);
+            XWindowAttributes attributes;
+            if (xreply::GetWindowAttributes(display, window, &attributes) == 0 ||
+                !trap.Succeeded()) {
+                return false;
+            }
+            *result = {attributes.width, attributes.height, attributes.border_width,
+                       attributes.map_state == IsViewable};
+            WatchAncestors(window);
             return true;
-        }
-        generation = generation_;
-    }
-    Display* display = connection_.display();
-    XErrorTrap trap(display);
-    Watch(window);
-    XWindowAttributes attributes;
-    if (xreply::GetWindowAttributes(display, window, &attributes) == 0 || !trap.Succeeded()) {
-        return false;
-    }
-    *result = {attributes.width, attributes.height, attributes.border_width,
-               attributes.map_state == IsViewable};
-    WatchAncestors(window);
-    connection_.ProcessEvents();
-    std::lock_guard lock(mutex_);
-    if (generation == generation_ && kept_.size() < kMostKept) {
-        Kept& kept = kept_[window];
-        kept.attributes = *result;
-        kept.attributesKnown = true;
-    }
-    return true;
+        },
+        [&](Kept& kept) {
+            kept.attributes = *result;
+            kept.attributesKnown = true;
+        });
 }
 
 bool WindowFacts::Position(unsigned long window, int* x, int* y) {
-    connection_.ProcessEvents();
-    std::uint64_t generation = 0;
-    {
-        std::lock_guard lock(mutex_);
-        if (const auto found = kept_.find(window);
-            found != kept_.end() && found->second.positionKnown) {
-            *x = found->second.x;
-            *y = found->second.y;
+    return KeptOrRead(
+        window,
+        [&](const Kept& kept) {
+            if (kept.positionKnown) {
+                *x = kept.x;
+                *y = kept.y;
+            }
+            return kept.positionKnown;
+        },
+        [&] {
+            Display* display = connection_.display();
+            XErrorTrap trap(display);
+            // The window and its ancestors are watched before the position is asked, so that a
+            // move of any of them after the reply is told.
+            Watch(window);
+            WatchAncestors(window);
+            Window child = 0;
+            if (!xreply::TranslateCoordinates(display, window, connection_.root(), 0, 0, x, y,
+                                              &child) ||
+                !trap.Succeeded()) {
+                Forget(window);
+                return false;
+            }
             return true;
-        }
-        generation = generation_;
-    }
-    Display* display = connection_.display();
-    XErrorTrap trap(display);
-    // The window and its ancestors are watched before the position is asked, so that a move of
-    // any of them after the reply is told.
-    Watch(window);
-    WatchAncestors(window);
-    Window child = 0;
-    if (!xreply::TranslateCoordinates(display, window, connection_.root(), 0, 0, x, y, &child) ||
-        !trap.Succeeded()) {
-        Forget(window);
-        return false;
-    }
-    connection_.ProcessEvents();
-    std::lock_guard lock(mutex_);
-    if (generation == generation_ && kept_.size() < kMostKept) {
-        Kept& kept = kept_[window];
-        kept.x = *x;
-        kept.y = *y;
-        kept.positionKnown = true;
-    }
-    return true;
+        },
+        [&](Kept& kept) {
+            kept.x = *x;
+            kept.y = *y;
+            kept.positionKnown = true;
+        });
 }
 
 void WindowFacts::Forget(unsigned long window) {

@@ -52,6 +52,10 @@ class WindowFacts {
         std::map<unsigned long, WindowProperty> properties;
     };
 
+    // What `take` finds kept of the window, else what `read` reads, which `keep` keeps unless a
+    // notification came in meanwhile; false when the read fails.
+    template <typename Take, typename Read, typename Keep>
+    bool KeptOrRead(unsigned long window, Take take, Read read, Keep keep);
     void Watch(unsigned long window);
     void WatchAncestors(unsigned long window);
     void OnEvent(const union _XEvent& event);
