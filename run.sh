@@ -126,7 +126,7 @@ else
 fi
 
 printf '[OPTIONS]\nAlwaysPlayAgain=1\nPlaySpeed=300\n' >"$scratch/Tavrel.ini"
-build/release/app/program/tavrelix --settings "$scratch/Tavrel.ini" --report \
+build/release/program/linux/tavrelix --settings "$scratch/Tavrel.ini" --report \
     >"$scratch/tavrelix.out" 2>"$scratch/tavrelix.log" &
 tavrelix_pid=$!
 pids+=($tavrelix_pid)

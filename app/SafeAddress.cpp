@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "vision/DebugLog.h"
+#include "settings/DebugLog.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 
 #include "imaging/BmpReader.h"
 #include "res/BitmapTable.h"
-#include "vision/BesideSettings.h"
-#include "vision/DebugLog.h"
+#include "settings/BesideSettings.h"
+#include "settings/DebugLog.h"
 
 namespace {
 

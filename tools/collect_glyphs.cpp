@@ -18,7 +18,7 @@
 
 #include "imaging/PixelBuffer.h"
 #include "practice/ScoreFont.h"
-#include "vision/DebugLog.h"
+#include "settings/DebugLog.h"
 #include "vision/GlyphTable.h"
 #include "vision/Snapshot.h"
 #include "vision/TextRecog.h"

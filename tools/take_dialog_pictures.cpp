@@ -22,12 +22,12 @@
 #include "tools/ui/QtWait.h"
 #include "tools/x11/ChildProcess.h"
 #include "tools/x11/XvfbServer.h"
-#include "ui/CAboutDlg.h"
-#include "ui/COptionsDlg.h"
-#include "ui/CSystemTray.h"
-#include "ui/DesktopAddressOpener.h"
-#include "ui/ProgramIcons.h"
-#include "ui/SoundPlayer.h"
+#include "ui/qt/CAboutDlg.h"
+#include "ui/qt/COptionsDlg.h"
+#include "ui/qt/CSystemTray.h"
+#include "ui/qt/DesktopAddressOpener.h"
+#include "ui/qt/ProgramIcons.h"
+#include "ui/qt/SoundPlayer.h"
 
 namespace {
 

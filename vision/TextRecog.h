@@ -46,7 +46,7 @@ class TextRecog {
 
     // The training aid: writes a glyph the table does not know, with its text colour isolated,
     // to `filePrefix` followed by its number and ".bmp", and logs its signature as a table entry
-    // (vision/DebugLog.h). Each distinct glyph is written once per run, numbered from 1 without
+    // (settings/DebugLog.h). Each distinct glyph is written once per run, numbered from 1 without
     // gaps. A file that cannot be written is skipped; the log line is still written.
     static void DumpUnknownGlyph(const PixelBuffer& glyph, std::uint32_t textColour,
                                  std::uint32_t keyColour, int tolerance,

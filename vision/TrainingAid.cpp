@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "imaging/CxImage.h"
-#include "vision/BesideSettings.h"
+#include "settings/BesideSettings.h"
+#include "settings/DebugLog.h"
 #include "vision/BitmapChecksum.h"
-#include "vision/DebugLog.h"
 #include "vision/GlyphSignature.h"
 #include "vision/IsolateColour.h"
 #include "vision/TextRecog.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "settings/DebugLog.h"
 #include "tests/app/RecordingOpener.h"
 #include "tests/settings/TempDir.h"
-#include "vision/DebugLog.h"
 
 namespace {
 

@@ -18,9 +18,9 @@
 #include "practice/ScreenFlow.h"
 #include "res/BitmapPictures.h"
 #include "res/BitmapTable.h"
+#include "settings/BesideSettings.h"
+#include "settings/DebugLog.h"
 #include "tests/res/AlteredPictures.h"
-#include "vision/BesideSettings.h"
-#include "vision/DebugLog.h"
 
 namespace {
 

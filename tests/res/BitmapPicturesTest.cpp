@@ -10,11 +10,11 @@
 
 #include "imaging/CExtBitmap.h"
 #include "res/BitmapTable.h"
+#include "settings/BesideSettings.h"
+#include "settings/DebugLog.h"
 #include "tests/imaging/BmpFixture.h"
 #include "tests/res/AlteredPictures.h"
 #include "tests/settings/TempDir.h"
-#include "vision/BesideSettings.h"
-#include "vision/DebugLog.h"
 #include "vision/ImageAnalysis.h"
 
 namespace {

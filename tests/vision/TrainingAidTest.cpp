@@ -11,9 +11,9 @@
 
 #include "imaging/BmpReader.h"
 #include "imaging/CxImage.h"
+#include "settings/DebugLog.h"
 #include "tests/vision/GlyphPictures.h"
 #include "vision/BitmapChecksum.h"
-#include "vision/DebugLog.h"
 #include "vision/GlyphTable.h"
 #include "vision/Snapshot.h"
 #include "vision/TextRecog.h"

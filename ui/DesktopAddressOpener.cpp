@@ -1,9 +1,0 @@
-#include "ui/DesktopAddressOpener.h"
-
-#include <QDesktopServices>
-#include <QString>
-#include <QUrl>
-
-void DesktopAddressOpener::Open(const std::string& address) {
-    QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
-}
