@@ -4,6 +4,7 @@
 
 #include "practice/LabelFont.h"
 #include "practice/PracticeLayout.h"
+#include "practice/SkinCatalogue.h"
 #include "practice/TileArt.h"
 #include "practice/TileLooks.h"
 
@@ -39,38 +40,33 @@ int ReactorLook(const GameState& state, const Square& square) {
     return charge <= 2 ? 1 : charge <= 4 ? 2 : charge == 5 ? 3 : 4;
 }
 
-void DrawIndicators(Canvas& game, const GameState& state) {
+void DrawIndicators(Canvas& game, const GameState& state, const Skin& skin) {
     // The no-last-pick lamp, lit before the first pick of a game.
-    game.Fill(116, 62, 6, 16, Rgb{20, 26, 32});
-    game.Fill(118, 64, 2, 12, state.hasLastPick() ? kLampOff : kLampOn);
+    DrawPicture(game, skin, state.hasLastPick() ? kLampDarkPicture : kLampLitPicture, kLampBox.left,
+                kLampBox.top);
     DrawLabel(game, 126, 66, "START", state.hasLastPick() ? kLampOff : kLabel);
 
     if (state.freePick) {
-        if (FreePickLookOf(state) == 0) {
-            for (int x = 0; x < 28; ++x) {
-                game.Set(365 + x, 13, x % 4 < 2 ? kFreeGold : kFreeEdge);
-                game.Set(365 + x, 14, kFreeGold);
-            }
-        } else {
-            game.Fill(362, 20, 15, 3, kFreeGold);
-            game.Fill(363, 21, 13, 1, kFreeEdge);
-        }
+        const int look = FreePickLookOf(state);
+        DrawPicture(game, skin, kFreePickPictures[look], kFreePickBoxes[look].left,
+                    kFreePickBoxes[look].top);
         DrawLabel(game, 318, 4, "FREE", kFreeGold);
     }
-
-    // The game's logo in the top-right corner.
-    game.Fill(461, 8, 9, 7, Rgb{40, 20, 60});
-    game.Fill(463, 10, 5, 3, Rgb{230, 60, 160});
-    game.Set(465, 11, Rgb{255, 240, 120});
+    DrawPicture(game, skin, kLogoPicture, kLogoBox.left, kLogoBox.top);
 }
 
-void DrawHand(Canvas& game, const GameState& state) {
+void DrawSquarePicture(Canvas& game, const Skin& skin, Point top, SquareLook look) {
+    const Point corner = SquarePictureCorner(top);
+    DrawPicture(game, skin, SquarePicture(look.drawnKind, look.look), corner.x, corner.y);
+}
+
+void DrawHand(Canvas& game, const GameState& state, const Skin& skin) {
     DrawLabel(game, 330, 44, "NOW", kLabel);
     DrawLabel(game, 482, 118, "NEXT", kLabel);
     const SquareLook current = LookInHand(state.current, state.picks);
     const SquareLook next = LookInHand(state.next, state.picks + 1);
-    DrawSquare(game, kCurrentTileTop.x, kCurrentTileTop.y, current.drawnKind, current.look);
-    DrawSquare(game, kNextTileTop.x, kNextTileTop.y, next.drawnKind, next.look);
+    DrawSquarePicture(game, skin, kCurrentTileTop, current);
+    DrawSquarePicture(game, skin, kNextTileTop, next);
 }
 
 void DrawCounters(Canvas& game, const GameState& state) {
@@ -115,15 +111,11 @@ int FreePickLookOf(const GameState& state) {
     return state.picks % 2;
 }
 
-void DrawBoardOnly(Canvas& game, const GameState& state) {
-    game.VerticalGradient(0, 0, kGameWidth, kGameHeight, kTableTop, kTableBottom);
-    game.Diamond(256, 236, 256, 214, kBoardRim);
-    game.Diamond(256, 236, 252, 211, kBoardBed);
+void DrawBoardOnly(Canvas& game, const GameState& state, const Skin& skin) {
+    DrawPicture(game, skin, kBoardPicture, 0, 0);
     for (int row = 0; row < kSide; ++row) {
         for (int col = 0; col < kSide; ++col) {
-            const Point top = SquareTop(row, col);
-            const SquareLook look = LookOfSquare(state, row, col);
-            DrawSquare(game, top.x, top.y, look.drawnKind, look.look);
+            DrawSquarePicture(game, skin, SquareTop(row, col), LookOfSquare(state, row, col));
         }
     }
     // Overlays go on top of every square, since they reach into the neighbours.
@@ -132,24 +124,57 @@ void DrawBoardOnly(Canvas& game, const GameState& state) {
             const Point top = SquareTop(row, col);
             const Square& square = state.at(row, col);
             if (square.kind != kEmptyKind && square.kind != kReactorKind) {
-                DrawLevel(game, top.x, top.y, square.level);
+                if (square.level == 2 || square.level == 3) {
+                    DrawPicture(game, skin, LevelPicture(square.level), top.x,
+                                top.y + kLevelPictureTop);
+                }
                 if (square.marked) {
-                    DrawMark(game, top.x, top.y, MarkLookOf(state, row, col));
+                    DrawPicture(game, skin, MarkPicture(MarkLookOf(state, row, col)), top.x, top.y);
                 }
             }
         }
     }
     if (state.hasLastPick()) {
         const Point top = SquareTop(state.lastRow, state.lastCol);
-        DrawLastPick(game, top.x, top.y, LastPickLookOf(state));
+        DrawPicture(game, skin, LastPickPicture(LastPickLookOf(state)),
+                    top.x - kLastPickPictureLeft, top.y);
     }
 }
 
-void DrawBoardScreen(Canvas& game, const GameState& state) {
-    DrawBoardOnly(game, state);
-    DrawHand(game, state);
-    DrawIndicators(game, state);
+void DrawBoardScreen(Canvas& game, const GameState& state, const Skin& skin) {
+    DrawBoardOnly(game, state, skin);
+    DrawHand(game, state, skin);
+    DrawIndicators(game, state, skin);
     DrawCounters(game, state);
+}
+
+void DrawClassicBoard(Canvas& game) {
+    game.VerticalGradient(0, 0, kGameWidth, kGameHeight, kTableTop, kTableBottom);
+    game.Diamond(256, 236, 256, 214, kBoardRim);
+    game.Diamond(256, 236, 252, 211, kBoardBed);
+}
+
+void DrawClassicLamp(Canvas& game, bool lit) {
+    game.Fill(116, 62, 6, 16, Rgb{20, 26, 32});
+    game.Fill(118, 64, 2, 12, lit ? kLampOn : kLampOff);
+}
+
+void DrawClassicFreePick(Canvas& game, int look) {
+    if (look == 0) {
+        for (int x = 0; x < 28; ++x) {
+            game.Set(365 + x, 13, x % 4 < 2 ? kFreeGold : kFreeEdge);
+            game.Set(365 + x, 14, kFreeGold);
+        }
+    } else {
+        game.Fill(362, 20, 15, 3, kFreeGold);
+        game.Fill(363, 21, 13, 1, kFreeEdge);
+    }
+}
+
+void DrawClassicLogo(Canvas& game) {
+    game.Fill(461, 8, 9, 7, Rgb{40, 20, 60});
+    game.Fill(463, 10, 5, 3, Rgb{230, 60, 160});
+    game.Set(465, 11, Rgb{255, 240, 120});
 }
 
 }  // namespace practice

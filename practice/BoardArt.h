@@ -2,6 +2,7 @@
 
 #include "practice/Canvas.h"
 #include "practice/GameState.h"
+#include "practice/Skin.h"
 
 namespace practice {
 
@@ -24,12 +25,19 @@ int MarkLookOf(const GameState& state, int row, int col);
 int LastPickLookOf(const GameState& state);
 int FreePickLookOf(const GameState& state);
 
-// The playing board as the game rectangle shows it, on a canvas whose (0, 0) is the game
-// rectangle's top-left corner.
-void DrawBoardScreen(Canvas& game, const GameState& state);
+// The playing board as the game rectangle shows it in `skin`, on a canvas whose (0, 0) is the
+// game rectangle's top-left corner.
+void DrawBoardScreen(Canvas& game, const GameState& state, const Skin& skin = ClassicSkin());
 
 // The board as the game draws it: background, squares and their overlays, without the tiles
 // in hand and the indicators. The end-of-game screens show it behind their banner.
-void DrawBoardOnly(Canvas& game, const GameState& state);
+void DrawBoardOnly(Canvas& game, const GameState& state, const Skin& skin = ClassicSkin());
+
+// The classic look of the board's own pictures, drawn at their places in the game rectangle:
+// the board behind the squares, the no-last-pick lamp, the free-pick indicator and the logo.
+void DrawClassicBoard(Canvas& game);
+void DrawClassicLamp(Canvas& game, bool lit);
+void DrawClassicFreePick(Canvas& game, int look);
+void DrawClassicLogo(Canvas& game);
 
 }  // namespace practice

@@ -3,6 +3,7 @@
 #include "practice/LabelFont.h"
 #include "practice/PracticeLayout.h"
 #include "practice/ScoreFont.h"
+#include "practice/SkinCatalogue.h"
 
 namespace practice {
 
@@ -40,7 +41,7 @@ void DrawSiteMarker(Canvas& page, int left, int top) {
 
 }  // namespace
 
-void DrawPage(Canvas& page) {
+void DrawClassicPage(Canvas& page) {
     page.VerticalGradient(0, 0, kPageWidth, kPageHeight, kPageTop, kPageBottom);
     page.Fill(0, 0, kPageWidth, 34, kSiteBlue);
     DrawLabel(page, 16, 10, "TAVREL TILES", Rgb{240, 244, 248}, 2);
@@ -61,15 +62,13 @@ void DrawPage(Canvas& page) {
     DrawLabel(page, left, top + kGameHeight + 10, "RIGHT-CLICK A TILE TO PICK IT", Rgb{60, 70, 90});
 }
 
-void DrawScorePanel(Canvas& page, int score, int font, int style) {
+void DrawClassicScorePanel(Canvas& page, int style) {
     // Everything is placed around the panel mark's centre, which lies on the reference mark's.
     const int cx = kGameInPage.x + kReferenceCentre.x;
     const int cy = kGameInPage.y + kReferenceCentre.y;
     page.Fill(cx - 242, cy - 154, 388, 190, kFrame);
     page.Fill(cx - 240, cy - 152, 384, 186, kPanelDark);
     DrawLabel(page, cx - 232, cy - 140, "SCORE", Rgb{170, 180, 220});
-    DrawNumber(page.Target(), page.OriginX() + cx - 174, page.OriginY() + cy - 142, score,
-               kScoreFonts[font], 0xFFFFFF);
     DrawLabel(page, cx - 20, cy - 110, "GAME COMPLETE", Rgb{240, 230, 120}, 2);
 
     // The mark: an orange stripe beside a yellow field; the second style is 8 wide and
@@ -86,6 +85,15 @@ void DrawScorePanel(Canvas& page, int score, int font, int style) {
     page.Fill(cx + 11, cy - 6, 113, 28, kButtonGrey);
     DrawLabel(page, cx + 36, cy + 4, "NEXT GAME", Rgb{230, 230, 230});
     page.Fill(cx + 11, cy + 24, 126, 6, kPanelOrange);
+}
+
+void DrawScorePanel(Canvas& page, int score, int font, int style, const Skin& skin) {
+    DrawPicture(page, skin, ScorePanelPicture(style), kScorePanelBox.left, kScorePanelBox.top);
+    const int left = kGameInPage.x + kReferenceCentre.x - 174;
+    const int top = kGameInPage.y + kReferenceCentre.y - 142;
+    for (const PlacedGlyph& placed : LayOutNumber(score, kScoreFonts[font])) {
+        DrawPicture(page, skin, ScoreGlyphPicture(*placed.glyph), left + placed.x, top + placed.y);
+    }
 }
 
 }  // namespace practice

@@ -71,4 +71,32 @@ constexpr Rect ScorePanelButton() {
             kReferenceCentre.y + 22};
 }
 
+// Where the pictures of a skin go. A square's picture has its top-left corner 42 left of the
+// square's top corner (x, y); a level's at (x, y + 7); a mark's at (x, y); a last pick's at
+// (x - 22, y).
+inline constexpr int kSquarePictureWidth = 84;
+inline constexpr int kSquarePictureHeight = 70;
+inline constexpr int kLevelPictureWidth = 10;
+inline constexpr int kLevelPictureHeight = 11;
+inline constexpr int kMarkPictureWidth = 24;
+inline constexpr int kMarkPictureHeight = 6;
+inline constexpr int kLastPickPictureWidth = 25;
+inline constexpr int kLastPickPictureHeight = 21;
+inline constexpr int kLevelPictureTop = 7;
+inline constexpr int kLastPickPictureLeft = 22;
+constexpr Point SquarePictureCorner(Point top) {
+    return {top.x - kSquareHalfWidth, top.y};
+}
+
+// The board's indicators, in game coordinates: the no-last-pick lamp, the two looks of the
+// free-pick indicator and the game's logo.
+inline constexpr Rect kLampBox{116, 62, 122, 78};
+inline constexpr Rect kFreePickBoxes[] = {{365, 13, 393, 15}, {362, 20, 377, 23}};
+inline constexpr Rect kLogoBox{461, 8, 470, 15};
+
+// The score panel, in page coordinates: 242 left of and 154 above the reference mark's centre.
+inline constexpr Rect kScorePanelBox{
+    kGameInPage.x + kReferenceCentre.x - 242, kGameInPage.y + kReferenceCentre.y - 154,
+    kGameInPage.x + kReferenceCentre.x + 146, kGameInPage.y + kReferenceCentre.y + 36};
+
 }  // namespace practice

@@ -76,16 +76,25 @@ void DrawGlyph(PixelBuffer& picture, int x, int y, const ScoreGlyph& glyph, std:
     }
 }
 
-void DrawNumber(PixelBuffer& picture, int x, int y, int value, ScoreFont font,
-                std::uint32_t colour) {
+std::vector<PlacedGlyph> LayOutNumber(int value, ScoreFont font) {
     assert(value >= 0);
     const std::string digits = std::to_string(value);
     const int lineHeight = FontHeight(font);
+    std::vector<PlacedGlyph> placed;
+    int x = 0;
     for (std::size_t i = 0; i < digits.size(); ++i) {
         const ScoreGlyph& glyph = ShapeAt(font, digits[i], i);
-        DrawGlyph(picture, x, y + lineHeight - glyph.Height(), glyph, colour);
+        placed.push_back({&glyph, x, lineHeight - glyph.Height()});
         // The next glyph starts on this one's closing blank column.
         x += glyph.Width() - 1;
+    }
+    return placed;
+}
+
+void DrawNumber(PixelBuffer& picture, int x, int y, int value, ScoreFont font,
+                std::uint32_t colour) {
+    for (const PlacedGlyph& placed : LayOutNumber(value, font)) {
+        DrawGlyph(picture, x + placed.x, y + placed.y, *placed.glyph, colour);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "imaging/PixelBuffer.h"
 
@@ -40,6 +41,15 @@ int NumberWidth(int value, ScoreFont font);
 // Draws the ink of one shape in `colour` (a PixelBuffer pixel) with the shape's top-left corner
 // at (x, y). Pixels outside the picture are left out.
 void DrawGlyph(PixelBuffer& picture, int x, int y, const ScoreGlyph& glyph, std::uint32_t colour);
+
+// The glyphs DrawNumber draws for `value` (>= 0), each with its top-left corner relative to
+// the first glyph's blank column and the line's top row.
+struct PlacedGlyph {
+    const ScoreGlyph* glyph = nullptr;
+    int x = 0;
+    int y = 0;
+};
+std::vector<PlacedGlyph> LayOutNumber(int value, ScoreFont font);
 
 // Draws `value` (>= 0) left to right with the first glyph's blank column at x and the line's top
 // row at y. Neighbouring glyphs share one blank column, and all sit on the line's bottom row.

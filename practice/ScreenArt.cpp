@@ -7,6 +7,7 @@
 #include "practice/BoardArt.h"
 #include "practice/LabelFont.h"
 #include "practice/PracticeLayout.h"
+#include "practice/SkinCatalogue.h"
 
 namespace practice {
 
@@ -268,16 +269,19 @@ int ResultDigitHeight(int digit) {
     return kDigits[digit][10].empty() ? 10 : 11;
 }
 
-void DrawResultDigits(Canvas& game, int x, int y, int result) {
-    const std::string text = std::to_string(result);
-    for (char c : text) {
-        const int digit = c - '0';
-        for (int row = 0; row < ResultDigitHeight(digit); ++row) {
-            for (int column = 0; column < ResultDigitWidth(digit); ++column) {
-                game.Set(x + column, y + row,
-                         kDigits[digit][row][column] == '#' ? kDigitInk : kDigitPaper);
-            }
+void DrawClassicResultDigit(Canvas& game, int x, int y, int digit) {
+    for (int row = 0; row < ResultDigitHeight(digit); ++row) {
+        for (int column = 0; column < ResultDigitWidth(digit); ++column) {
+            game.Set(x + column, y + row,
+                     kDigits[digit][row][column] == '#' ? kDigitInk : kDigitPaper);
         }
+    }
+}
+
+void DrawResultDigits(Canvas& game, int x, int y, int result, const Skin& skin) {
+    for (const char c : std::to_string(result)) {
+        const int digit = c - '0';
+        DrawPicture(game, skin, ResultDigitPicture(digit), x, y);
         x += ResultDigitWidth(digit) + 1;
     }
 }
@@ -293,7 +297,17 @@ Point ResultPosition(Screen endOfGame) {
     }
 }
 
-void DrawScreen(Canvas& game, Screen screen, const GameState& finished, int result) {
+bool IsEndOfGame(Screen screen) {
+    return screen == Screen::EndOfGameA || screen == Screen::EndOfGameB ||
+           screen == Screen::EndOfGameC;
+}
+
+Rgb ClassicBannerTint(Screen endOfGame) {
+    const ScreenLook* look = LookOf(endOfGame);
+    return look == nullptr ? Rgb{} : look->bottom;
+}
+
+void DrawClassicScreen(Canvas& game, Screen screen) {
     if (screen == Screen::PrizeWheel) {
         DrawPrizeWheel(game);
         return;
@@ -302,17 +316,8 @@ void DrawScreen(Canvas& game, Screen screen, const GameState& finished, int resu
     if (look == nullptr) {
         return;
     }
-    const bool endOfGame = screen == Screen::EndOfGameA || screen == Screen::EndOfGameB ||
-                           screen == Screen::EndOfGameC;
-    if (endOfGame) {
-        // The finished board stays in view, darkened, behind the banner.
-        DrawBoardOnly(game, finished);
-        for (int y = 0; y < kGameHeight; ++y) {
-            for (int x = 0; x < kGameWidth; ++x) {
-                game.Set(x, y, Mix(game.Get(x, y), look->bottom, 70));
-            }
-        }
-    } else {
+    const bool endOfGame = IsEndOfGame(screen);
+    if (!endOfGame) {
         game.VerticalGradient(0, 0, kGameWidth, kGameHeight, look->top, look->bottom);
     }
     const Rgb ink{236, 236, 228};
@@ -329,12 +334,28 @@ void DrawScreen(Canvas& game, Screen screen, const GameState& finished, int resu
         game.Fill(at.x - 60, at.y - 6, 110, 23, kDigitPaper);
         game.Frame(at.x - 61, at.y - 7, 112, 25, kDigitInk);
         DrawLabel(game, at.x - 54, at.y + 2, "TOKENS", kDigitInk);
-        DrawResultDigits(game, at.x, at.y, result);
     }
     if (screen == Screen::PlayAgain) {
         DrawOkButton(game);
         DrawStripes(game, *look);
     }
+}
+
+void DrawScreen(Canvas& game, Screen screen, const GameState& finished, int result,
+                const Skin& skin) {
+    const std::string picture = ScreenPicture(screen);
+    if (picture.empty()) {
+        return;
+    }
+    if (IsEndOfGame(screen)) {
+        // The finished board stays in view behind the banner, which darkens it.
+        DrawBoardOnly(game, finished, skin);
+        DrawPicture(game, skin, picture, 0, 0);
+        const Point at = ResultPosition(screen);
+        DrawResultDigits(game, at.x, at.y, result, skin);
+        return;
+    }
+    DrawPicture(game, skin, picture, 0, 0);
 }
 
 }  // namespace practice

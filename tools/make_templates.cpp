@@ -206,14 +206,14 @@ void CutScreens(Writer& out) {
 
 void CutPageMarks(Writer& out) {
     const PixelBuffer page =
-        Render(kPageWidth, kPageHeight, [](Canvas& canvas) { DrawPage(canvas); });
+        Render(kPageWidth, kPageHeight, [](Canvas& canvas) { DrawClassicPage(canvas); });
     const int cx = kGameInPage.x + kReferenceCentre.x;
     const int cy = kGameInPage.y + kReferenceCentre.y;
     out.Save(152, Crop(page, cx - 5, cy - 5, 11, 11));
     out.Save(988, Crop(page, kSiteMarkerInPage.x, kSiteMarkerInPage.y, 23, 23));
     for (int style : {0, 1}) {
         const PixelBuffer panel = Render(kPageWidth, kPageHeight, [&](Canvas& canvas) {
-            DrawPage(canvas);
+            DrawClassicPage(canvas);
             DrawScorePanel(canvas, 0, 0, style);
         });
         if (style == 0) {

@@ -135,7 +135,7 @@ TEST(ScreenReading, TheScorePanelIsReadInEveryFont) {
             for (int score = 0; score <= 99999; score += (score < 200 ? 1 : 997) * CaseStride()) {
                 PixelBuffer page(practice::kPageWidth, practice::kPageHeight);
                 practice::Canvas canvas(page);
-                practice::DrawPage(canvas);
+                practice::DrawClassicPage(canvas);
                 practice::DrawScorePanel(canvas, score, font, style);
                 SetSnapshot(std::move(page));
                 ASSERT_EQ(ReadScore(recogniser, kNoWindow, origin), score)
