@@ -5,9 +5,10 @@
 # count it, and tavrelix's statistics next to the game's record, failing when they differ; saves
 # pictures of the desktop in build/run/, and ends everything it started. Runs on $DISPLAY
 # when there is one, otherwise on a private Xvfb with openbox.
-#   ./run.sh [--games N] [--window] [--keep] [--simulated]
+#   ./run.sh [--games N] [--window] [--skin NAME] [--keep] [--simulated]
 #     --games N     games to play (default 3)
 #     --window      the game's own window instead of the browser
+#     --skin NAME   the game wears the skin practice/skins/NAME (default classic)
 #     --keep        leave the windows open until Enter is pressed
 #     --simulated   the earlier demo: the worker plays on a simulated desktop, faster than real
 #                   time, then the move search meets a random player
@@ -18,6 +19,7 @@ games=3
 use_window=0
 keep=0
 simulated=0
+skin=classic
 while [ $# -gt 0 ]; do
     case "$1" in
     --games)
@@ -26,9 +28,15 @@ while [ $# -gt 0 ]; do
         shift 2
         ;;
     --window) use_window=1; shift ;;
+    --skin)
+        [[ "${2:-}" =~ ^[a-z0-9_-]+$ ]] && [ -f "practice/skins/$2/skin.txt" ] ||
+            { echo "run.sh: --skin needs the name of a folder in practice/skins ($(ls practice/skins | tr '\n' ' '))." >&2; exit 2; }
+        skin=$2
+        shift 2
+        ;;
     --keep) keep=1; shift ;;
     --simulated) simulated=1; shift ;;
-    *) echo "run.sh: unknown option $1 (options: --games N, --window, --keep, --simulated)." >&2; exit 2 ;;
+    *) echo "run.sh: unknown option $1 (options: --games N, --window, --skin NAME, --keep, --simulated)." >&2; exit 2 ;;
     esac
 done
 
@@ -100,7 +108,7 @@ fi
 seed=$((RANDOM + 1))
 record() { :; }
 if [ $use_window -eq 1 ]; then
-    build/release/tools/x11/x11_test_window --play --seed "$seed" --title "Tavrel Tiles - Practice" \
+    build/release/tools/x11/x11_test_window --play --seed "$seed" --skin "practice/skins/$skin" --title "Tavrel Tiles - Practice" \
         --position 0 0 >"$scratch/game.out" 2>&1 &
     game_pid=$!
     pids+=($game_pid)
@@ -108,7 +116,7 @@ if [ $use_window -eq 1 ]; then
     record() { grep '^record ' "$scratch/game.out" | tail -1 | cut -d' ' -f2- || true; }
 else
     command -v chromium >/dev/null || fail "Chromium is not installed."
-    build/release/tools/page/practice_page --seed "$seed" >"$scratch/page.out" 2>&1 &
+    build/release/tools/page/practice_page --seed "$seed" --skin "practice/skins/$skin" >"$scratch/page.out" 2>&1 &
     game_pid=$!
     pids+=($game_pid)
     wait_for 10 grep -q '^practice page at' "$scratch/page.out" ||
@@ -137,7 +145,8 @@ sleep 2
 build/release/tools/x11/screenshot "$out/before.png"
 # The Autoplay button, in the window's client area (below the menu bar).
 xdotool mousemove --window "$window" 165 266 click 1
-echo "tavrelix plays $games games (seed $seed)."
+echo "tavrelix plays $games games (seed $seed, skin $skin)."
+[ "$skin" = classic ] || echo "Tavrelix's built-in pictures are cut from the classic skin: it does not recognise the game in the $skin skin until it has learned that skin's pictures."
 
 field() { sed -n "s/.*\"$1\":\(\[[^]]*\]\|[^,}]*\).*/\1/p"; }
 # What tavrelix --report wrote: its results in order, and its latest statistics.

@@ -44,13 +44,11 @@ void DrawIndicators(Canvas& game, const GameState& state, const Skin& skin) {
     // The no-last-pick lamp, lit before the first pick of a game.
     DrawPicture(game, skin, state.hasLastPick() ? kLampDarkPicture : kLampLitPicture, kLampBox.left,
                 kLampBox.top);
-    DrawLabel(game, 126, 66, "START", state.hasLastPick() ? kLampOff : kLabel);
 
     if (state.freePick) {
         const int look = FreePickLookOf(state);
         DrawPicture(game, skin, kFreePickPictures[look], kFreePickBoxes[look].left,
                     kFreePickBoxes[look].top);
-        DrawLabel(game, 318, 4, "FREE", kFreeGold);
     }
     DrawPicture(game, skin, kLogoPicture, kLogoBox.left, kLogoBox.top);
 }
@@ -61,8 +59,7 @@ void DrawSquarePicture(Canvas& game, const Skin& skin, Point top, SquareLook loo
 }
 
 void DrawHand(Canvas& game, const GameState& state, const Skin& skin) {
-    DrawLabel(game, 330, 44, "NOW", kLabel);
-    DrawLabel(game, 482, 118, "NEXT", kLabel);
+    DrawPicture(game, skin, kHandLabelsPicture, kHandLabelsBox.left, kHandLabelsBox.top);
     const SquareLook current = LookInHand(state.current, state.picks);
     const SquareLook next = LookInHand(state.next, state.picks + 1);
     DrawSquarePicture(game, skin, kCurrentTileTop, current);
@@ -154,9 +151,15 @@ void DrawClassicBoard(Canvas& game) {
     game.Diamond(256, 236, 252, 211, kBoardBed);
 }
 
+void DrawClassicHandLabels(Canvas& game) {
+    DrawLabel(game, 330, 44, "NOW", kLabel);
+    DrawLabel(game, 482, 118, "NEXT", kLabel);
+}
+
 void DrawClassicLamp(Canvas& game, bool lit) {
     game.Fill(116, 62, 6, 16, Rgb{20, 26, 32});
     game.Fill(118, 64, 2, 12, lit ? kLampOn : kLampOff);
+    DrawLabel(game, 126, 66, "START", lit ? kLabel : kLampOff);
 }
 
 void DrawClassicFreePick(Canvas& game, int look) {
@@ -169,6 +172,7 @@ void DrawClassicFreePick(Canvas& game, int look) {
         game.Fill(362, 20, 15, 3, kFreeGold);
         game.Fill(363, 21, 13, 1, kFreeEdge);
     }
+    DrawLabel(game, 318, 4, "FREE", kFreeGold);
 }
 
 void DrawClassicLogo(Canvas& game) {

@@ -34,8 +34,10 @@ void DrawBoardScreen(Canvas& game, const GameState& state, const Skin& skin = Cl
 void DrawBoardOnly(Canvas& game, const GameState& state, const Skin& skin = ClassicSkin());
 
 // The classic look of the board's own pictures, drawn at their places in the game rectangle:
-// the board behind the squares, the no-last-pick lamp, the free-pick indicator and the logo.
+// the board behind the squares, the labels of the tiles in hand, the no-last-pick lamp, the
+// free-pick indicator and the logo.
 void DrawClassicBoard(Canvas& game);
+void DrawClassicHandLabels(Canvas& game);
 void DrawClassicLamp(Canvas& game, bool lit);
 void DrawClassicFreePick(Canvas& game, int look);
 void DrawClassicLogo(Canvas& game);

@@ -93,6 +93,7 @@ Skin BuildClassicSkin() {
                         kLastPickPictureHeight},
                        [&](Canvas& c) { DrawLastPick(c, 0, 0, look); }));
     }
+    skin.Set(kHandLabelsPicture, Drawn(kHandLabelsBox, DrawClassicHandLabels));
     skin.Set(kLampLitPicture, Drawn(kLampBox, [](Canvas& c) { DrawClassicLamp(c, true); }));
     skin.Set(kLampDarkPicture, Drawn(kLampBox, [](Canvas& c) { DrawClassicLamp(c, false); }));
     for (int look = 0; look < 2; ++look) {

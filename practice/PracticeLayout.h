@@ -88,11 +88,13 @@ constexpr Point SquarePictureCorner(Point top) {
     return {top.x - kSquareHalfWidth, top.y};
 }
 
-// The board's indicators, in game coordinates: the no-last-pick lamp, the two looks of the
-// free-pick indicator and the game's logo.
-inline constexpr Rect kLampBox{116, 62, 122, 78};
-inline constexpr Rect kFreePickBoxes[] = {{365, 13, 393, 15}, {362, 20, 377, 23}};
+// The board's indicators, in game coordinates: the no-last-pick lamp with its label, the two
+// looks of the free-pick indicator with theirs, and the game's logo.
+inline constexpr Rect kLampBox{116, 62, 155, 78};
+inline constexpr Rect kFreePickBoxes[] = {{318, 4, 393, 15}, {318, 4, 377, 23}};
 inline constexpr Rect kLogoBox{461, 8, 470, 15};
+// The labels of the tiles in hand, drawn before the tiles.
+inline constexpr Rect kHandLabelsBox{330, 44, 506, 125};
 
 // The score panel, in page coordinates: 242 left of and 154 above the reference mark's centre.
 inline constexpr Rect kScorePanelBox{

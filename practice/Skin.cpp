@@ -18,6 +18,17 @@ const SkinPicture& Skin::Picture(std::string_view name) const {
     return found->second;
 }
 
+void Skin::Set(const std::string& name, SkinPicture picture) {
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.AlphaAt(x, y) == 0) {
+                picture.colour.at(x, y) = 0;
+            }
+        }
+    }
+    pictures_[name] = std::move(picture);
+}
+
 void DrawPicture(Canvas& canvas, const SkinPicture& picture, int left, int top) {
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {

@@ -31,7 +31,10 @@ struct SkinPicture {
     std::uint8_t AlphaAt(int x, int y) const {
         return alpha[static_cast<std::size_t>(y) * width() + x];
     }
-    friend bool operator==(const SkinPicture&, const SkinPicture&) = default;
+    friend bool operator==(const SkinPicture& a, const SkinPicture& b) {
+        return a.colour.width == b.colour.width && a.colour.height == b.colour.height &&
+               a.colour.pixels == b.colour.pixels && a.alpha == b.alpha;
+    }
 };
 
 // The alpha that mixes by `percent` per cent, and back.
@@ -43,7 +46,9 @@ class Skin {
     // The picture of that name; every name of SkinCatalogue() is present in a complete skin.
     const SkinPicture& Picture(std::string_view name) const;
     bool Has(std::string_view name) const { return pictures_.find(name) != pictures_.end(); }
-    void Set(const std::string& name, SkinPicture picture) { pictures_[name] = std::move(picture); }
+    // Keeps `picture` under `name`. A transparent pixel keeps no colour (it becomes black), so
+    // that whatever an image editor leaves there counts for nothing.
+    void Set(const std::string& name, SkinPicture picture);
     const std::map<std::string, SkinPicture, std::less<>>& Pictures() const { return pictures_; }
 
   private:

@@ -49,6 +49,7 @@ std::vector<SkinEntry> BuildCatalogue() {
     for (int look = 0; look < kLastPickLooks; ++look) {
         add(LastPickPicture(look), kLastPickPictureWidth, kLastPickPictureHeight);
     }
+    add(kHandLabelsPicture, kHandLabelsBox.width(), kHandLabelsBox.height());
     add(kLampLitPicture, kLampBox.width(), kLampBox.height());
     add(kLampDarkPicture, kLampBox.width(), kLampBox.height());
     add(kFreePickPictures[0], kFreePickBoxes[0].width(), kFreePickBoxes[0].height());

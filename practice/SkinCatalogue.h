@@ -32,6 +32,7 @@ std::string ScorePanelPicture(int style);
 std::string ScoreGlyphPicture(const ScoreGlyph& glyph);
 
 inline constexpr const char* kBoardPicture = "board";
+inline constexpr const char* kHandLabelsPicture = "hand-labels";
 inline constexpr const char* kLampLitPicture = "lamp-lit";
 inline constexpr const char* kLampDarkPicture = "lamp-dark";
 inline constexpr const char* kFreePickPictures[] = {"free-pick-0", "free-pick-1"};

@@ -69,3 +69,21 @@ bool WritePngRgba(const std::string& path, int width, int height,
         std::copy_n(rgba.begin() + static_cast<std::ptrdiff_t>(rowBytes * y), rowBytes, row);
     });
 }
+
+std::optional<RgbaPicture> ReadPngRgba(const std::string& path) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_file(&image, path.c_str()) == 0) {
+        return std::nullopt;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    RgbaPicture picture;
+    picture.width = static_cast<int>(image.width);
+    picture.height = static_cast<int>(image.height);
+    picture.rgba.resize(PNG_IMAGE_SIZE(image));
+    if (png_image_finish_read(&image, nullptr, picture.rgba.data(), 0, nullptr) == 0) {
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    return picture;
+}

@@ -56,12 +56,13 @@ practice::GameState RandomPosition(std::uint32_t seed) {
     return state;
 }
 
-void DrawCapture(const practice::GameState& state, PixelBuffer& capture) {
+void DrawCapture(const practice::GameState& state, PixelBuffer& capture,
+                 const practice::Skin& skin) {
     if (capture.width != practice::kGameWidth || capture.height != practice::kGameHeight) {
         capture = PixelBuffer(practice::kGameWidth, practice::kGameHeight);
     }
     practice::Canvas canvas(capture);
-    practice::DrawBoardScreen(canvas, state);
+    practice::DrawBoardScreen(canvas, state, skin);
 }
 
 void ShiftColours(PixelBuffer& capture, int units, std::uint32_t seed) {

@@ -7,6 +7,7 @@
 #include "engine/BoardState.h"
 #include "imaging/PixelBuffer.h"
 #include "practice/GameState.h"
+#include "practice/Skin.h"
 
 // Checks the board reading against the practice game's true state: random positions are drawn
 // as the game draws them, read back, and compared with what a perfect reading must give.
@@ -16,9 +17,10 @@ namespace harness {
 // marks, a last pick or none, a free pick, charged or charging reactors, a wild tile in hand.
 practice::GameState RandomPosition(std::uint32_t seed);
 
-// The game rectangle (510 x 440) showing the position's playing board, drawn into `capture`,
-// whose memory is reused when it has the size already.
-void DrawCapture(const practice::GameState& state, PixelBuffer& capture);
+// The game rectangle (510 x 440) showing the position's playing board in `skin`, drawn into
+// `capture`, whose memory is reused when it has the size already.
+void DrawCapture(const practice::GameState& state, PixelBuffer& capture,
+                 const practice::Skin& skin = practice::ClassicSkin());
 
 // Moves every colour channel of every pixel by a random amount of at most `units`, the way a
 // browser's colour handling may.

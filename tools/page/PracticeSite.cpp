@@ -8,8 +8,9 @@
 
 namespace {
 
-std::shared_ptr<const std::string> RenderRgba(const practice::PracticeGame& game) {
-    const PixelBuffer page = practice::RenderPage(game);
+std::shared_ptr<const std::string> RenderRgba(const practice::PracticeGame& game,
+                                              const practice::Skin& skin) {
+    const PixelBuffer page = practice::RenderPage(game, skin);
     auto rgba =
         std::make_shared<std::string>(static_cast<std::size_t>(page.width) * page.height * 4, '\0');
     char* out = rgba->data();
@@ -28,9 +29,10 @@ std::shared_ptr<const std::string> RenderRgba(const practice::PracticeGame& game
 
 }  // namespace
 
-PracticeSite::PracticeSite(std::uint32_t sessionSeed, int zoomPercent) : game_(sessionSeed) {
+PracticeSite::PracticeSite(std::uint32_t sessionSeed, int zoomPercent, practice::Skin skin)
+    : game_(sessionSeed), skin_(std::move(skin)) {
     game_.SetZoomPercent(zoomPercent);
-    frame_ = {1, RenderRgba(game_)};
+    frame_ = {1, RenderRgba(game_, skin_)};
 }
 
 PracticeSite::Frame PracticeSite::Latest() const {
@@ -121,7 +123,7 @@ void PracticeSite::Close() {
 }
 
 void PracticeSite::Publish() {
-    frame_ = {frame_.number + 1, RenderRgba(game_)};
+    frame_ = {frame_.number + 1, RenderRgba(game_, skin_)};
     unansweredChange_ = std::chrono::steady_clock::now();
     changed_.notify_all();
 }

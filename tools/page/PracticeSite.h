@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "practice/PracticeGame.h"
+#include "practice/Skin.h"
 
 // One session of the practice game as the web page serves it: inputs and time may come from
 // many request threads at once, and every change of the picture gets a new frame number that
@@ -40,7 +41,9 @@ class PracticeSite {
         std::vector<int> reactionsMs;
     };
 
-    PracticeSite(std::uint32_t sessionSeed, int zoomPercent);
+    // The game wears `skin`.
+    PracticeSite(std::uint32_t sessionSeed, int zoomPercent,
+                 practice::Skin skin = practice::ClassicSkin());
 
     Frame Latest() const;
     // The first frame numbered above `after`, waiting at most `timeoutMs` for it; the latest
@@ -66,6 +69,7 @@ class PracticeSite {
     mutable std::mutex mutex_;
     std::condition_variable changed_;
     practice::PracticeGame game_;
+    const practice::Skin skin_;
     Frame frame_;
     bool closed_ = false;
     int picks_ = 0;

@@ -2,7 +2,7 @@
 //   practice page at http://127.0.0.1:<port>/
 // then one line as each game ends ("game <n> result <score>") until SIGINT or SIGTERM.
 // Options: --port P (0, the default, takes a free port), --seed N, --zoom PERCENT (the game's
-// own zoom until it receives Control+0).
+// own zoom until it receives Control+0), --skin DIR (the game wears the skin in that folder).
 
 #include <atomic>
 #include <charconv>
@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "tools/SkinFolder.h"
 #include "tools/page/PageServer.h"
 
 namespace {
@@ -33,6 +34,7 @@ struct Options {
     long long port = 0;
     long long seed = 1;
     long long zoom = 100;
+    std::string skinFolder;
 };
 
 bool ParseOptions(int argc, char** argv, Options* options) {
@@ -46,11 +48,14 @@ bool ParseOptions(int argc, char** argv, Options* options) {
             good = ParseNumber(argv[++i], 0, 0xFFFFFFFFLL, &options->seed);
         } else if (name == "--zoom" && hasValue) {
             good = ParseNumber(argv[++i], 25, 500, &options->zoom);
+        } else if (name == "--skin" && hasValue) {
+            options->skinFolder = argv[++i];
+            good = true;
         }
         if (!good) {
             std::fprintf(stderr,
                          "practice_page: unknown option or bad value at %s (options: --port P, "
-                         "--seed N, --zoom PERCENT)\n",
+                         "--seed N, --zoom PERCENT, --skin DIR)\n",
                          argv[i]);
             return false;
         }
@@ -69,7 +74,13 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, RequestStop);
     std::signal(SIGPIPE, SIG_IGN);
 
-    PracticeSite site(static_cast<std::uint32_t>(options.seed), static_cast<int>(options.zoom));
+    SkinFolder skin = SkinFromOption(options.skinFolder);
+    if (!skin.skin) {
+        std::fprintf(stderr, "practice_page: %s\n", skin.error.c_str());
+        return 2;
+    }
+    PracticeSite site(static_cast<std::uint32_t>(options.seed), static_cast<int>(options.zoom),
+                      std::move(*skin.skin));
     PageServer server(site);
     std::string error;
     const int port = server.Start(static_cast<int>(options.port), &error);

@@ -13,9 +13,11 @@
 // Options: --title TEXT, --class NAME, --seed N, --position X Y, --type TYPE (an EWMH window
 // type such as dock or utility), --undecorated, --play, --zoom PERCENT (the game's zoom until
 // Control+0), --size W H (a window of that size with the page at its top-left corner on white),
-// --blank (white only: a browser that shows some other page).
+// --blank (white only: a browser that shows some other page), --skin DIR (the game wears the
+// skin in that folder).
 
 // The practice headers come before Xlib's, whose macros (Below, None) would break them.
+#include "tools/SkinFolder.h"
 #include "tools/page/PracticeSite.h"
 
 #include <X11/Xatom.h>
@@ -45,6 +47,7 @@ struct Options {
     int width = practice::kPageWidth;
     int height = practice::kPageHeight;
     bool blank = false;
+    std::string skinFolder;
 };
 
 bool ParseOptions(int argc, char** argv, Options* options) {
@@ -74,6 +77,8 @@ bool ParseOptions(int argc, char** argv, Options* options) {
             }
         } else if (name == "--blank") {
             options->blank = true;
+        } else if (name == "--skin" && left >= 1) {
+            options->skinFolder = argv[++i];
         } else if (name == "--play") {
             options->play = true;
         } else if (name == "--zoom" && left >= 1) {
@@ -177,7 +182,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "x11_test_window: cannot open the display\n");
         return 1;
     }
-    PracticeSite site(options.seed, options.zoomPercent);
+    SkinFolder skin = SkinFromOption(options.skinFolder);
+    if (!skin.skin) {
+        std::fprintf(stderr, "x11_test_window: %s\n", skin.error.c_str());
+        XCloseDisplay(display);
+        return 2;
+    }
+    PracticeSite site(options.seed, options.zoomPercent, std::move(*skin.skin));
     XImage* image = PageImage(display);
     if (image == nullptr) {
         std::fprintf(stderr, "x11_test_window: the screen needs 24-bit true colour\n");
