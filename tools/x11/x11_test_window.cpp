@@ -177,16 +177,15 @@ int main(int argc, char** argv) {
     if (!ParseOptions(argc, argv, &options)) {
         return 2;
     }
+    SkinFolder skin = SkinFromOption(options.skinFolder);
+    if (!skin.skin) {
+        std::fprintf(stderr, "x11_test_window: %s\n", skin.error.c_str());
+        return 2;
+    }
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) {
         std::fprintf(stderr, "x11_test_window: cannot open the display\n");
         return 1;
-    }
-    SkinFolder skin = SkinFromOption(options.skinFolder);
-    if (!skin.skin) {
-        std::fprintf(stderr, "x11_test_window: %s\n", skin.error.c_str());
-        XCloseDisplay(display);
-        return 2;
     }
     PracticeSite site(options.seed, options.zoomPercent, std::move(*skin.skin));
     XImage* image = PageImage(display);
