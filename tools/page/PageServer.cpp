@@ -29,9 +29,9 @@ void Fail(httplib::Response& res, int status, const std::string& reason) {
 }
 
 // Why a request may not reach the game at all (its status and reason), nothing when it may:
-// another site's page (a
-// foreign Origin, or a name of another site that resolves to 127.0.0.1 in Host) must not
-// drive it through the user's browser, and a body is never read beyond the limit.
+// another site's page (a foreign Origin, or in Host a name of another site that resolves to
+// 127.0.0.1) must not drive the game through the user's browser, and a body is never read
+// beyond the limit.
 std::optional<std::pair<int, std::string>> Refusal(const httplib::Request& req, int port) {
     const std::string ownPort = ":" + std::to_string(port);
     const std::string host = req.get_header_value("Host");
