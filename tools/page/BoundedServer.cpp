@@ -8,11 +8,21 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+constexpr std::chrono::milliseconds kRequestLimit{3000};
+constexpr std::chrono::milliseconds kIdleLimit{5000};
+// The longest wait for the client to take more of an answer.
+constexpr std::chrono::milliseconds kWriteLimit{5000};
+constexpr int kRequestsPerConnection = 100;
+constexpr std::size_t kThreads = 64;
+// Connections waiting to be accepted.
+constexpr int kBacklog = 256;
 
 // How often a wait looks whether the server is stopping.
 constexpr std::chrono::milliseconds kStopCheck{100};
@@ -160,35 +170,31 @@ bool CarriesBody(const httplib::Request& req) {
 
 }  // namespace
 
-BoundedServer::BoundedServer() : BoundedServer(Limits{}) {}
-
-BoundedServer::BoundedServer(const Limits& limits) : limits_(limits) {
-    new_task_queue = [threads = limits.threads] {
-        return new httplib::ThreadPool(static_cast<std::size_t>(threads));
-    };
+BoundedServer::BoundedServer() {
+    new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
 }
 
 int BoundedServer::Bind(const std::string& host, int port) {
     const int bound = port == 0 ? bind_to_any_port(host) : (bind_to_port(host, port) ? port : -1);
     // httplib listens with a queue of 5: the connections of a burst beyond it have their first
     // packet dropped and retried only a second or more later.
-    if (bound >= 0 && ::listen(svr_sock_, limits_.backlog) != 0) {
+    if (bound >= 0 && ::listen(svr_sock_, kBacklog) != 0) {
         return -1;
     }
     return bound;
 }
 
 bool BoundedServer::process_and_close_socket(socket_t sock) {
-    DeadlineStream stream(sock, svr_sock_, limits_.write);
+    DeadlineStream stream(sock, svr_sock_, kWriteLimit);
     bool served = true;
-    for (int count = 0; count < limits_.requestsPerConnection; ++count) {
-        if (!stream.AwaitRequest(limits_.idle)) {
+    for (int count = 0; count < kRequestsPerConnection; ++count) {
+        if (!stream.AwaitRequest(kIdleLimit)) {
             break;
         }
-        stream.LimitRequest(limits_.request);
+        stream.LimitRequest(kRequestLimit);
         bool closed = false;
         bool bodySent = false;
-        served = process_request(stream, count + 1 == limits_.requestsPerConnection, closed,
+        served = process_request(stream, count + 1 == kRequestsPerConnection, closed,
                                  [&bodySent](httplib::Request& req) {
                                      bodySent = CarriesBody(req);
                                      if (bodySent) {
