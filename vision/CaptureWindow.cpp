@@ -1,6 +1,7 @@
 #include "vision/CaptureWindow.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "vision/Snapshot.h"
@@ -16,23 +17,31 @@ bool CaptureWindow(Platform& platform, WindowHandle window) {
     if (area.width() <= 0 || area.height() <= 0) {
         return false;
     }
-    const ScreenRect shown{outer.left, outer.top, outer.left + area.width(),
-                           outer.top + area.height()};
+    const ScreenRect shown{outer.left + area.left, outer.top + area.top, outer.left + area.right,
+                           outer.top + area.bottom};
     if (!platform.screen.Capture(shown, picture)) {
         return false;
     }
-    SetSnapshot(std::move(picture));
+    SetPartialSnapshot(std::move(picture), area, area, nullptr);
     return true;
 }
 
 ScreenRect WholeWindowArea(const Platform& platform, const ScreenRect& outer) {
-    // The picture holds window coordinates from (0, 0) on and never more than the screen's size:
-    // what lies right of or below the screen is left out before anything is allocated.
-    const int width = std::min({outer.width() + 1, platform.screen.ScreenWidth() - outer.left,
-                                platform.screen.ScreenWidth()});
-    const int height = std::min({outer.height() + 1, platform.screen.ScreenHeight() - outer.top,
-                                 platform.screen.ScreenHeight()});
-    return {0, 0, std::max(width, 0), std::max(height, 0)};
+    // Only what lies on the screen can be read or clicked, so a window far larger than the
+    // screen, or one that reaches past its edges, is taken only where the screen shows it, and
+    // the picture is never larger than the screen. 64-bit sums: the rectangle comes from the
+    // window system and may lie anywhere.
+    const std::int64_t left = std::max<std::int64_t>(0, -std::int64_t{outer.left});
+    const std::int64_t top = std::max<std::int64_t>(0, -std::int64_t{outer.top});
+    const std::int64_t right = std::min<std::int64_t>(
+        std::int64_t{outer.width()} + 1, std::int64_t{platform.screen.ScreenWidth()} - outer.left);
+    const std::int64_t bottom = std::min<std::int64_t>(
+        std::int64_t{outer.height()} + 1, std::int64_t{platform.screen.ScreenHeight()} - outer.top);
+    if (right <= left || bottom <= top) {
+        return {};
+    }
+    return {static_cast<int>(left), static_cast<int>(top), static_cast<int>(right),
+            static_cast<int>(bottom)};
 }
 
 bool CaptureWindowPart(Platform& platform, WindowHandle window, const ScreenRect& outer,

@@ -34,6 +34,10 @@ ScreenRect SnapshotPart() {
     return part;
 }
 
+ScreenRect SnapshotWhole() {
+    return whole;
+}
+
 void SetSnapshot(PixelBuffer picture) {
     snapshot = picture.consistent() ? std::move(picture) : PixelBuffer{};
     part = {0, 0, snapshot.width, snapshot.height};

@@ -18,16 +18,20 @@ const PixelBuffer& Snapshot();
 Point SnapshotOrigin();
 // The part of the window the snapshot holds, in window coordinates.
 ScreenRect SnapshotPart();
+// The part of the window that a capture of the whole window holds (the window as far as the
+// screen shows it), in window coordinates; nothing outside it can be read.
+ScreenRect SnapshotWhole();
 
-// Replaces the snapshot with a picture of the window from (0, 0) on. The window capture stores
-// each capture here; tests store pictures. A picture whose pixels do not add up to its width
-// and height is refused and leaves the snapshot empty, so every reader of the snapshot can rely
-// on its size.
+// Replaces the snapshot with a picture of the window from (0, 0) on, all of what a capture of
+// the whole window would hold; tests store pictures here. A picture whose pixels do not add up to
+// its width and height is refused and leaves the snapshot empty, so every reader of the snapshot
+// can rely on its size.
 void SetSnapshot(PixelBuffer picture);
 
 // Replaces the snapshot with `part` (window coordinates) of what a capture of the whole window
 // would hold, `whole`. A reader that needs pixels of `whole` outside `part` (EnsureSnapshotHolds)
-// first has `captureWhole` called, which is to replace the snapshot with the whole capture.
+// first has `captureWhole` called, which is to replace the snapshot with the whole capture; an
+// empty `captureWhole` when `part` is all of `whole`.
 void SetPartialSnapshot(PixelBuffer picture, const ScreenRect& part, const ScreenRect& whole,
                         std::function<bool()> captureWhole);
 

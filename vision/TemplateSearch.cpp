@@ -144,6 +144,21 @@ bool FirstPosition(const PixelBuffer& templ, const Region& region, int tolerance
     return false;
 }
 
+// The part of `area` where the template can overlap at least one pixel that a capture of the
+// whole window holds. Positions wholly off the screen show nothing of the window, and leaving
+// them out keeps the search of a window far larger than the screen as small as the screen.
+InclusiveRect OnScreenPositions(const InclusiveRect& area, const PixelBuffer& templ) {
+    const ScreenRect whole = SnapshotWhole();
+    const auto clamp = [](std::int64_t value, std::int64_t low, std::int64_t high) {
+        return static_cast<int>(std::max(low, std::min(value, high)));
+    };
+    // Each side moves inward, never out: an area that misses the screen ends up empty.
+    return {clamp(std::int64_t{whole.left} - templ.width + 1, area.left, area.right + 1),
+            clamp(std::int64_t{whole.top} - templ.height + 1, area.top, area.bottom + 1),
+            clamp(std::int64_t{whole.right} + templ.width - 2, area.left - 1, area.right),
+            clamp(std::int64_t{whole.bottom} + templ.height - 2, area.top - 1, area.bottom)};
+}
+
 // The first position of `templ` in `area` of the snapshot with at most `allowance` unequal
 // pixels; its centre goes to `found`.
 bool Search(const PixelBuffer& templ, const InclusiveRect& area, int allowance, Point& found) {
@@ -152,7 +167,8 @@ bool Search(const PixelBuffer& templ, const InclusiveRect& area, int allowance, 
         return false;
     }
     PixelBuffer copy;
-    const Region region = AreaOfSnapshot(area, copy);
+    const InclusiveRect searched = OnScreenPositions(area, templ);
+    const Region region = AreaOfSnapshot(searched, copy);
     if (region.width <= 0 || region.height <= 0 || templ.width > region.width ||
         templ.height > region.height) {
         return false;
@@ -161,7 +177,7 @@ bool Search(const PixelBuffer& templ, const InclusiveRect& area, int allowance, 
     if (!FirstPosition(templ, region, MatchTolerance(), allowance, at)) {
         return false;
     }
-    found = {area.left + at.x + templ.width / 2, area.top + at.y + templ.height / 2};
+    found = {searched.left + at.x + templ.width / 2, searched.top + at.y + templ.height / 2};
     return true;
 }
 

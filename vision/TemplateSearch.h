@@ -11,7 +11,9 @@
 // top and each row from the left; a pixel pair is equal when blue, green and red each differ by
 // at most the match tolerance. The first position where every pair is equal wins: its centre
 // (left + width / 2, top + height / 2, window coordinates) goes to `found` and the result is
-// true. Otherwise `found` is left as it was. A missing bitmap is never found.
+// true. Otherwise `found` is left as it was. A missing bitmap is never found. Positions where
+// the template covers no pixel that a capture of the whole window holds (vision/Snapshot.h:
+// SnapshotWhole) are not tried, so that only the part of a window on the screen is searched.
 bool FindTemplate(WindowHandle source, std::uint16_t resourceId, Point& found,
                   const InclusiveRect& area);
 

@@ -1,14 +1,21 @@
 #include <httplib.h>
 
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <functional>
 #include <optional>
 #include <random>
 #include <regex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "practice/PracticeRenderer.h"
@@ -374,6 +381,271 @@ TEST_F(PageServerTest, AFloodOfClicksFromManyClientsIsCountedWholeAndTheServerGo
     const httplib::Result frame = Frame(0);
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->body.size(), std::size_t{practice::kPageWidth * practice::kPageHeight * 4});
+}
+
+struct ForeignRequest {
+    std::string name;
+    httplib::Headers headers;  // {PORT} stands for the server's port
+    int status;
+    std::string reason;  // a part of the reply's text
+};
+
+// Only the page itself may drive the game: a request whose Host is not the server's own address
+// (another site's name that resolves to 127.0.0.1 would pass the browser's same-origin checks)
+// or that another site's page sends is refused, and the game does not see it. A legal pick is
+// sent, so that any request let through changes the record.
+TEST_F(PageServerTest, RequestsNotFromThePageItselfAreRefused) {
+    const std::string before = Record();
+    const Point pick = SquareMiddle(practice::PracticeGame(kSeed).Rules().LegalPicks().front());
+    const std::vector<ForeignRequest> cases = {
+        {"another site's name", {{"Host", "game.example:{PORT}"}}, 403, "Host"},
+        {"another port", {{"Host", "127.0.0.1:{OTHER}"}}, 403, "Host"},
+        {"no port", {{"Host", "127.0.0.1"}}, 403, "Host"},
+        {"an empty Host", {{"Host", ""}}, 403, "Host"},
+        {"another site's page", {{"Origin", "https://game.example"}}, 403, "Origin"},
+        {"a page of no origin", {{"Origin", "null"}}, 403, "Origin"},
+        {"the same address over https", {{"Origin", "https://127.0.0.1:{PORT}"}}, 403, "Origin"},
+        {"the same address on another port",
+         {{"Origin", "http://127.0.0.1:{OTHER}"}},
+         403,
+         "Origin"},
+        {"localhost's page sent to 127.0.0.1",
+         {{"Origin", "http://localhost:{PORT}"}},
+         403,
+         "Origin"},
+    };
+    const auto filled = [&](std::string value) {
+        for (const auto& [name, number] : {std::pair{"{PORT}", port_}, {"{OTHER}", port_ + 1}}) {
+            const std::size_t at = value.find(name);
+            if (at != std::string::npos) {
+                value.replace(at, std::string(name).size(), std::to_string(number));
+            }
+        }
+        return value;
+    };
+    for (const ForeignRequest& foreign : cases) {
+        SCOPED_TRACE(foreign.name);
+        httplib::Headers headers;
+        for (const auto& [name, value] : foreign.headers) {
+            headers.emplace(name, filled(value));
+        }
+        const httplib::Result result =
+            Client().Post("/click?x=" + std::to_string(pick.x) + "&y=" + std::to_string(pick.y) +
+                              "&button=secondary",
+                          headers, "", "text/plain");
+        ASSERT_TRUE(result) << httplib::to_string(result.error());
+        EXPECT_EQ(result->status, foreign.status);
+        EXPECT_NE(result->body.find(foreign.reason), std::string::npos) << result->body;
+    }
+    EXPECT_EQ(Record(), before);
+
+    // What the browser sends for the page's own requests, under either name of the address.
+    for (const std::string host : {"127.0.0.1", "localhost"}) {
+        SCOPED_TRACE(host);
+        const std::string address = host + ":" + std::to_string(port_);
+        const httplib::Headers own = {{"Host", address}, {"Origin", "http://" + address}};
+        const httplib::Result result =
+            Client().Post("/key?name=control%2B0", own, "", "text/plain");
+        ASSERT_TRUE(result) << httplib::to_string(result.error());
+        EXPECT_EQ(result->status, 204);
+        const httplib::Result page = Client().Get("/", {{"Host", address}});
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->status, 200);
+    }
+}
+
+// A connection to the server made by hand, for clients that misbehave.
+class RawConnection {
+  public:
+    explicit RawConnection(int port) : fd_(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        connected_ = fd_ >= 0 &&
+                     connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        // A send that the server does not take within a second fails instead of waiting on.
+        const timeval second{1, 0};
+        setsockopt(fd_, SOL_SOCKET, SO_SNDTIMEO, &second, sizeof second);
+    }
+    ~RawConnection() {
+        if (fd_ >= 0) {
+            close(fd_);
+        }
+    }
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+
+    bool Connected() const { return connected_; }
+
+    // Whether all of `data` was taken.
+    bool Send(const std::string& data) {
+        std::size_t done = 0;
+        while (done < data.size()) {
+            const ssize_t sent = send(fd_, data.data() + done, data.size() - done, MSG_NOSIGNAL);
+            if (sent <= 0) {
+                return false;
+            }
+            done += static_cast<std::size_t>(sent);
+        }
+        return true;
+    }
+
+    // What the server sends until it closes the connection, waiting at most `limit`; nothing
+    // when it is still open then.
+    std::optional<std::string> ReplyUntilClosed(std::chrono::milliseconds limit) {
+        std::string reply;
+        const auto until = std::chrono::steady_clock::now() + limit;
+        for (;;) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                until - std::chrono::steady_clock::now());
+            pollfd entry{fd_, POLLIN, 0};
+            if (left.count() <= 0 || poll(&entry, 1, static_cast<int>(left.count())) <= 0) {
+                return std::nullopt;
+            }
+            char buffer[4096];
+            const ssize_t received = recv(fd_, buffer, sizeof buffer, 0);
+            if (received <= 0) {
+                return reply;  // closed, or reset
+            }
+            reply.append(buffer, static_cast<std::size_t>(received));
+        }
+    }
+
+  private:
+    int fd_;
+    bool connected_ = false;
+};
+
+std::string RequestHead(const std::string& line, int port, const std::string& more = "") {
+    return line + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) + "\r\n" + more;
+}
+
+// Sends `head` a byte at a time, one every `pause`, until the server closes the connection;
+// how long it stayed open, or nothing when it was still open after `limit`.
+std::optional<std::chrono::milliseconds> OpenWhileSendingSlowly(RawConnection& connection,
+                                                                const std::string& head,
+                                                                std::chrono::milliseconds pause,
+                                                                std::chrono::milliseconds limit) {
+    const auto start = std::chrono::steady_clock::now();
+    for (std::size_t sent = 0; std::chrono::steady_clock::now() - start < limit; ++sent) {
+        if (sent < head.size() && !connection.Send(head.substr(sent, 1))) {
+            break;
+        }
+        if (connection.ReplyUntilClosed(pause)) {
+            break;
+        }
+    }
+    const auto open = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - start);
+    return open < limit ? std::optional(open) : std::nullopt;
+}
+
+struct Abuse {
+    std::string name;
+    // What went wrong, or "" when the server coped.
+    std::function<std::string(int port)> act;
+    std::chrono::milliseconds bound;  // the longest the row may take
+};
+
+// Clients that send too much, too slowly or nothing at all cannot hold the server: each is cut
+// off within a few seconds without the game seeing anything, and real requests are served
+// while fifty of them hang on.
+TEST_F(PageServerTest, AbusiveClientsAreCutOffAndRealRequestsGoOn) {
+    using std::chrono::milliseconds;
+    const std::string before = Record();
+    const Point pick = SquareMiddle(practice::PracticeGame(kSeed).Rules().LegalPicks().front());
+    const std::string pickLine = "POST /click?x=" + std::to_string(pick.x) +
+                                 "&y=" + std::to_string(pick.y) + "&button=secondary";
+    const std::vector<Abuse> cases = {
+        {"a chunked body of 256 MB",
+         [&](int port) -> std::string {
+             RawConnection connection(port);
+             if (!connection.Send(
+                     RequestHead(pickLine, port, "Transfer-Encoding: chunked\r\n\r\n"))) {
+                 return "the request's head was not taken";
+             }
+             const std::string chunk = "100000\r\n" + std::string(1 << 20, 'x') + "\r\n";
+             int taken = 0;
+             while (taken < 256 && connection.Send(chunk)) {
+                 ++taken;
+             }
+             const std::optional<std::string> reply =
+                 connection.ReplyUntilClosed(milliseconds(3000));
+             if (taken >= 64) {
+                 return std::to_string(taken) + " MB of the body were taken";
+             }
+             if (!reply) {
+                 return "the connection stayed open";
+             }
+             // The answer may be lost to a reset when the client goes on sending.
+             return reply->empty() || reply->rfind("HTTP/1.1 411", 0) == 0
+                        ? ""
+                        : "the reply was " + reply->substr(0, 40);
+         },
+         milliseconds(8000)},
+        {"a request's head sent a byte every 500 ms",
+         [&](int port) -> std::string {
+             RawConnection connection(port);
+             const std::string head = RequestHead("GET /record", port) +
+                                      "X-Padding: " + std::string(200, 'p') + "\r\n\r\n";
+             const auto open =
+                 OpenWhileSendingSlowly(connection, head, milliseconds(500), milliseconds(12000));
+             return open ? "" : "the connection was still open after 12 s";
+         },
+         milliseconds(6000)},
+        {"a connection that sends nothing",
+         [&](int port) -> std::string {
+             RawConnection connection(port);
+             return connection.ReplyUntilClosed(milliseconds(12000))
+                        ? ""
+                        : "the connection was still open after 12 s";
+         },
+         milliseconds(8000)},
+        {"fifty connections sending their heads a byte every 500 ms while the page plays",
+         [&](int port) -> std::string {
+             std::vector<std::unique_ptr<RawConnection>> slow;
+             for (int i = 0; i < 50; ++i) {
+                 slow.push_back(std::make_unique<RawConnection>(port));
+                 slow.back()->Send("G");
+             }
+             std::atomic<bool> done{false};
+             std::thread dribble([&] {
+                 const std::string rest = RequestHead("ET /record", port) +
+                                          "X-Padding: " + std::string(200, 'p') + "\r\n\r\n";
+                 for (std::size_t sent = 0; !done && sent < rest.size(); ++sent) {
+                     for (const auto& connection : slow) {
+                         connection->Send(rest.substr(sent, 1));
+                     }
+                     std::this_thread::sleep_for(milliseconds(500));
+                 }
+             });
+             std::string failures;
+             for (int i = 0; i < 10; ++i) {
+                 httplib::Client client("127.0.0.1", port);
+                 client.set_connection_timeout(2);
+                 client.set_read_timeout(2);
+                 const httplib::Result result = client.Get("/record");
+                 if (!result || result->status != 200) {
+                     failures += " request " + std::to_string(i) + " failed;";
+                 }
+                 std::this_thread::sleep_for(milliseconds(200));
+             }
+             done = true;
+             dribble.join();
+             return failures;
+         },
+         milliseconds(8000)},
+    };
+    for (const Abuse& abuse : cases) {
+        SCOPED_TRACE(abuse.name);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(abuse.act(port_), "");
+        EXPECT_LE(std::chrono::steady_clock::now() - start, abuse.bound);
+        // The server is still there for the page.
+        EXPECT_EQ(Send("GET", "/record"), 200);
+    }
+    EXPECT_EQ(Record(), before);
 }
 
 class ZoomedPageServerTest : public PageServerTest {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "imaging/CExtBitmap.h"
@@ -41,7 +42,7 @@ TEST_F(CaptureTest, WindowCaptureEqualsTheComposedScreen) {
 }
 
 // A window far larger than the screen is captured only as far as the screen reaches, from its
-// own top-left corner on: never more pixels than the screen has.
+// part the screen shows: never more pixels than the screen has.
 TEST_F(CaptureTest, AWindowLargerThanTheScreenIsCutToIt) {
     struct Case {
         ScreenRect outer;
@@ -61,8 +62,13 @@ TEST_F(CaptureTest, AWindowLargerThanTheScreenIsCutToIt) {
         ASSERT_TRUE(CaptureWindow(sim_.platform, window));
         EXPECT_EQ(Snapshot().width, c.width);
         EXPECT_EQ(Snapshot().height, c.height);
+        // The picture starts where the screen starts showing the window.
+        const Point origin = SnapshotOrigin();
+        EXPECT_EQ(c.outer.left + origin.x, std::max(c.outer.left, 0));
+        EXPECT_EQ(c.outer.top + origin.y, std::max(c.outer.top, 0));
         EXPECT_EQ(Snapshot().at(c.width - 1, c.height - 1),
-                  sim_.screen.Frame().at(c.outer.left + c.width - 1, c.outer.top + c.height - 1));
+                  sim_.screen.Frame().at(c.outer.left + origin.x + c.width - 1,
+                                         c.outer.top + origin.y + c.height - 1));
         CExtBitmap bitmap;
         int bitsPerPixel = 0;
         ASSERT_TRUE(CaptureScreen(sim_.platform, c.outer, bitmap, bitsPerPixel));

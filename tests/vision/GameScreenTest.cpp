@@ -1,7 +1,9 @@
 #include "vision/GameScreen.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -94,9 +96,14 @@ TEST_F(GameScreenTest, EachPartOfTheWindowIsSearchedInItsPass) {
 // The pixels that the locator takes from the screen.
 class CountingCapture : public ScreenCapture {
   public:
-    explicit CountingCapture(ScreenCapture& inner) : inner_(inner) {}
+    // Each rectangle asked is added to `asked` when one is given.
+    explicit CountingCapture(ScreenCapture& inner, std::vector<ScreenRect>* asked = nullptr)
+        : inner_(inner), asked_(asked) {}
     bool Capture(const ScreenRect& rect, PixelBuffer& picture) override {
         pixels += std::int64_t{rect.width()} * rect.height();
+        if (asked_ != nullptr) {
+            asked_->push_back(rect);
+        }
         return inner_.Capture(rect, picture);
     }
     int BitsPerPixel() const override { return inner_.BitsPerPixel(); }
@@ -107,6 +114,7 @@ class CountingCapture : public ScreenCapture {
 
   private:
     ScreenCapture& inner_;
+    std::vector<ScreenRect>* asked_;
 };
 
 // A searching pass takes from the screen only the site marker's strip and the part of the
@@ -127,6 +135,69 @@ TEST_F(GameScreenTest, ASearchingPassTakesOnlyThePartItSearches) {
     }
     EXPECT_EQ(CropRegion(kNoWindow, {20, 580, 20, 580}).pixels,
               std::vector<std::uint32_t>{0x123456});
+}
+
+// The largest pixel count the process has held in memory so far, in bytes.
+std::int64_t PeakResidentBytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return std::int64_t{usage.ru_maxrss} * 1024;
+}
+
+// A window far larger than the screen is searched only where the screen shows it: the captures
+// lie on the screen within the window's visible part, and no pass holds memory anywhere near the
+// size of a quarter of the window (16000 x 16000 pixels would be 1 GB).
+TEST_F(GameScreenTest, AWindowFarLargerThanTheScreenIsSearchedOnlyWhereTheScreenShowsIt) {
+    struct Case {
+        const char* name;
+        ScreenRect outer;
+        Point mark;  // window coordinates, on the screen
+        int pass;    // the pass that finds it
+    };
+    const Case cases[] = {
+        {"at the screen's corner", {0, 0, 32000, 32000}, {300, 200}, 1},
+        {"reaching past the left and top edges", {-20000, -15000, 12000, 17000}, {20500, 15400}, 2},
+        {"from the middle of the screen on", {500, 400, 32500, 32400}, {200, 150}, 1},
+    };
+    constexpr int kScreenWidth = 1024;
+    constexpr int kScreenHeight = 768;
+    constexpr std::int64_t kMemoryAllowance = std::int64_t{64} << 20;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetLocator();
+        SimSystem sim(SimScreenConfig{kScreenWidth, kScreenHeight, 24});
+        auto owned = std::make_unique<TestWindow>("TestGame", "Game", c.outer, kBackground);
+        owned->Stamp(kReferenceMark, c.mark);
+        sim.desktop.Add(std::move(owned));
+        const ScreenRect visible{std::max(c.outer.left, 0), std::max(c.outer.top, 0),
+                                 std::min(c.outer.right + 1, kScreenWidth),
+                                 std::min(c.outer.bottom + 1, kScreenHeight)};
+        std::vector<ScreenRect> asked;
+        CountingCapture counting(sim.platform.screen, &asked);
+        Platform platform{sim.platform.windows, counting, sim.platform.input, sim.platform.clock};
+        GameScreen screen(platform);
+
+        const std::int64_t peakBefore = PeakResidentBytes();
+        int located = 0;
+        for (int pass = 1; pass <= 6 && located == 0; ++pass) {
+            located = screen.LocateGame() ? pass : 0;
+        }
+        EXPECT_EQ(located, c.pass);
+        EXPECT_EQ(screen.GetOrigin(), c.mark);
+        EXPECT_LT(PeakResidentBytes() - peakBefore, kMemoryAllowance);
+        ASSERT_FALSE(asked.empty());
+        for (const ScreenRect& rect : asked) {
+            EXPECT_GE(rect.left, visible.left);
+            EXPECT_GE(rect.top, visible.top);
+            EXPECT_LE(rect.right, visible.right);
+            EXPECT_LE(rect.bottom, visible.bottom);
+        }
+        // Tracking reads the same square as for a window of the screen's size.
+        EXPECT_TRUE(screen.LocateGame());
+        EXPECT_EQ(Locator().scanPhase, 7);
+        ResetLocator();
+        SetSnapshot({});
+    }
 }
 
 TEST_F(GameScreenTest, MovingTheWindowKeepsTheOriginAndResizingItLosesIt) {

@@ -6,10 +6,15 @@
 #include <charconv>
 #include <optional>
 #include <string_view>
+#include <utility>
+
+#include "tools/page/BoundedServer.h"
 
 namespace {
 
 constexpr int kLongPollMs = 1000;
+// No request of the page has a body; this much is allowed and read, more is refused unread.
+constexpr std::size_t kMaxBody = 4096;
 
 struct Route {
     std::string_view path;
@@ -21,6 +26,36 @@ constexpr std::array<Route, 5> kRoutes = {
 void Fail(httplib::Response& res, int status, const std::string& reason) {
     res.status = status;
     res.set_content(reason + "\n", "text/plain");
+}
+
+// Why a request may not reach the game at all (its status and reason), nothing when it may:
+// another site's page (a foreign Origin, or in Host a name of another site that resolves to
+// 127.0.0.1) must not drive the game through the user's browser, and a body is never read
+// beyond the limit.
+std::optional<std::pair<int, std::string>> Refusal(const httplib::Request& req, int port) {
+    const std::string ownPort = ":" + std::to_string(port);
+    const std::string host = req.get_header_value("Host");
+    if (host != "127.0.0.1" + ownPort && host != "localhost" + ownPort) {
+        return std::pair{403, "this page is served only as http://127.0.0.1" + ownPort +
+                                  "/ (Host was \"" + host + "\")"};
+    }
+    if (req.has_header("Origin") && req.get_header_value("Origin") != "http://" + host) {
+        return std::pair{403, "requests from another site's page are refused (Origin was \"" +
+                                  req.get_header_value("Origin") + "\")"};
+    }
+    if (req.has_header("Transfer-Encoding")) {
+        return std::pair{411, "a body must come with its length (Content-Length)"};
+    }
+    if (req.has_header("Content-Length")) {
+        std::size_t length = 0;
+        const std::string text = req.get_header_value("Content-Length");
+        const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), length);
+        if (error != std::errc() || stop != text.data() + text.size() || length > kMaxBody) {
+            return std::pair{
+                413, "a body may have at most " + std::to_string(kMaxBody) + " bytes (HTTP 413)"};
+        }
+    }
+    return std::nullopt;
 }
 
 // A whole decimal number in [0, limit); nothing for anything else.
@@ -89,33 +124,38 @@ void SendFrame(PracticeSite& site, const httplib::Request& req, httplib::Respons
 }  // namespace
 
 PageServer::PageServer(PracticeSite& site)
-    : site_(site), server_(std::make_unique<httplib::Server>()) {
+    : site_(site), server_(std::make_unique<BoundedServer>()) {
     httplib::Server& server = *server_;
-    server.set_payload_max_length(4096);
+    server.set_payload_max_length(kMaxBody);
     // Without SO_REUSEPORT, which httplib sets by default: a second server must not share the
     // port and take half of the page's requests.
     server.set_socket_options([](socket_t socket) {
         const int yes = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
-    server.set_pre_routing_handler([](const httplib::Request& req,
-                                      httplib::Response& res) -> httplib::Server::HandlerResponse {
-        bool known = false;
-        for (const Route& route : kRoutes) {
-            if (req.path == route.path) {
-                known = true;
-                if (req.method == route.method) {
-                    return httplib::Server::HandlerResponse::Unhandled;
+    server.set_pre_routing_handler(
+        [this](const httplib::Request& req,
+               httplib::Response& res) -> httplib::Server::HandlerResponse {
+            if (const auto refusal = Refusal(req, port_)) {
+                Fail(res, refusal->first, refusal->second);
+                return httplib::Server::HandlerResponse::Handled;
+            }
+            bool known = false;
+            for (const Route& route : kRoutes) {
+                if (req.path == route.path) {
+                    known = true;
+                    if (req.method == route.method) {
+                        return httplib::Server::HandlerResponse::Unhandled;
+                    }
                 }
             }
-        }
-        if (!known) {
-            Fail(res, 404, "no such page: " + req.path);
-        } else {
-            Fail(res, 405, req.method + " is not allowed on " + req.path);
-        }
-        return httplib::Server::HandlerResponse::Handled;
-    });
+            if (!known) {
+                Fail(res, 404, "no such page: " + req.path);
+            } else {
+                Fail(res, 405, req.method + " is not allowed on " + req.path);
+            }
+            return httplib::Server::HandlerResponse::Handled;
+        });
     // Refusals of httplib's own (a request too long or malformed) get a reason too.
     server.set_error_handler(
         httplib::Server::Handler([](const httplib::Request&, httplib::Response& res) {
@@ -147,12 +187,12 @@ PageServer::~PageServer() {
 }
 
 int PageServer::Start(int port, std::string* error) {
-    const int bound = port == 0 ? server_->bind_to_any_port("127.0.0.1")
-                                : (server_->bind_to_port("127.0.0.1", port) ? port : -1);
+    const int bound = server_->Bind("127.0.0.1", port);
     if (bound < 0) {
         *error = "cannot listen on 127.0.0.1 port " + std::to_string(port) + " (is it in use?)";
         return -1;
     }
+    port_ = bound;
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     return bound;
 }

@@ -6,9 +6,7 @@
 
 #include "tools/page/PracticeSite.h"
 
-namespace httplib {
-class Server;
-}
+class BoundedServer;
 
 // The practice game's web page on 127.0.0.1:
 //   GET  /                   the page: the game's frame drawn pixel for pixel into a canvas
@@ -18,7 +16,12 @@ class Server;
 //   POST /click?x=X&y=Y&button=primary|secondary   a click at page pixel (X, Y)
 //   POST /key?name=control+0                        the keys the game reads
 //   GET  /record             the game's record as JSON (see RecordJson)
-// Anything else gets 404 or 405, a malformed request 400, each with a one-line reason.
+// Anything else gets 404 or 405, a malformed request 400, each with a one-line reason. Only the
+// page itself may drive the game: a request whose Host is not the server's own address
+// (127.0.0.1 or localhost with its port), or that comes from a page of another origin, gets 403;
+// a body of more than 4096 bytes 413, and one of no stated length (chunked) 411, before any of
+// it is read. Slow or silent connections are closed after a few seconds (tools/page/
+// BoundedServer.h), so they cannot keep the page's own requests waiting.
 class PageServer {
   public:
     explicit PageServer(PracticeSite& site);
@@ -34,7 +37,9 @@ class PageServer {
 
   private:
     PracticeSite& site_;
-    std::unique_ptr<httplib::Server> server_;
+    std::unique_ptr<BoundedServer> server_;
+    // The port served, set before the first request comes.
+    int port_ = 0;
     std::thread thread_;
 };
 
