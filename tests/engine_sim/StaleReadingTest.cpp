@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/BoardGeometry.h"
 #include "practice/PracticeGame.h"
 #include "res/StringTable.h"
 #include "tests/engine_sim/HookedWindows.h"
@@ -237,8 +238,11 @@ INSTANTIATE_TEST_SUITE_P(Covers, CoveredBoardTest,
                              return std::string(info.param.name);
                          });
 
+// The board's vertical middle in game coordinates (the click points' system).
+constexpr int kBoardMiddleInGame = 276;
+
 // One whole game of a seed, played step by step with a period of one second; with `covered`,
-// an always-on-top window lies over part of the board from the 5th to the 20th step. Gives the
+// an always-on-top window lies over half of the board from the 5th to the 20th step. Gives the
 // game's result and counts the picks made while the board was covered.
 struct GameRun {
     int result = -1;
@@ -258,12 +262,22 @@ GameRun PlayOneGame(bool covered) {
         WindowHandle cover = kNoWindow;
         for (int step = 0; step < 400 && browser.Game().Results().empty(); ++step) {
             if (covered && step == 5) {
+                // Half of the board is covered: the half without the square the game would have
+                // picked next, so that a reading taking the hidden half as empty would still
+                // find squares to pick in plain sight.
+                board.playing = false;
+                board.PlayBestMove(true);
+                const bool nextOnLeft =
+                    !board.moves.empty() &&
+                    ClickPoint(board.moves.front().row, board.moves.front().col).x <
+                        kBoardMiddleInGame;
                 ScreenRect game;
                 board.GetGameRect(&game);
-                auto window = std::make_unique<SimWindow>(
-                    "Sticky", "Notes",
-                    ScreenRect{game.left + 150, game.top + 60, game.left + 330, game.top + 260},
-                    0xFFFF80);
+                const ScreenRect half = nextOnLeft ? ScreenRect{game.left + 260, game.top + 130,
+                                                                game.left + 500, game.top + 420}
+                                                   : ScreenRect{game.left + 10, game.top + 100,
+                                                                game.left + 240, game.top + 420};
+                auto window = std::make_unique<SimWindow>("Sticky", "Notes", half, 0xFFFF80);
                 window->SetAlwaysOnTop(true);
                 cover = sim.desktop.Add(std::move(window));
             }
