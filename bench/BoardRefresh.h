@@ -8,6 +8,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdint>
+
 #include "engine/CTavrelBoard.h"
 #include "platform/ScreenRect.h"
 #include "vision/LocatorState.h"
@@ -84,4 +87,36 @@ inline void BenchFindBestMove(benchmark::State& state, CTavrelBoard& board) {
         benchmark::DoNotOptimize(row);
         benchmark::DoNotOptimize(col);
     }
+}
+
+// The check made right before every press that the game still shows where it was located (a
+// capture of the mark at the origin and its comparison), beside the tick it guards: the
+// counters give both times in microseconds and the check's share of a whole tick.
+inline void BenchPressCheck(benchmark::State& state, CTavrelBoard& board) {
+    if (!RefreshesWithAMove(state, board)) {
+        return;
+    }
+    using Clock = std::chrono::steady_clock;
+    constexpr int kTicks = 50;
+    const Clock::time_point ticksStart = Clock::now();
+    for (int tick = 0; tick < kTicks; ++tick) {
+        board.PlayBestMove(true);
+    }
+    const double tickUs =
+        std::chrono::duration<double, std::micro>(Clock::now() - ticksStart).count() / kTicks;
+    std::int64_t checks = 0;
+    const Clock::time_point checksStart = Clock::now();
+    for (auto _ : state) {
+        if (!board.screen.GameStillInPlace()) {
+            state.SkipWithError("the game was not seen in place");
+            return;
+        }
+        ++checks;
+    }
+    const double checkUs =
+        std::chrono::duration<double, std::micro>(Clock::now() - checksStart).count() /
+        static_cast<double>(checks > 0 ? checks : 1);
+    state.counters["check_us"] = checkUs;
+    state.counters["tick_us"] = tickUs;
+    state.counters["check/tick"] = checkUs / tickUs;
 }

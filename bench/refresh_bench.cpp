@@ -84,6 +84,14 @@ void BM_FindBestMove(benchmark::State& state) {
 }
 BENCHMARK(BM_FindBestMove);
 
+void BM_PressCheck(benchmark::State& state) {
+    BoardInGame game;
+    if (game.MidGame(state)) {
+        BenchPressCheck(state, game.board);
+    }
+}
+BENCHMARK(BM_PressCheck);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -117,10 +117,15 @@ void BM_X11FindBestMove(benchmark::State& state) {
     BenchFindBestMove(state, *board);
 }
 
+void BM_X11PressCheck(benchmark::State& state) {
+    BenchPressCheck(state, *board);
+}
+
 BENCHMARK(BM_X11FullRefresh);
 BENCHMARK(BM_X11RefreshBoard);
 BENCHMARK(BM_X11ReadBoard);
 BENCHMARK(BM_X11FindBestMove);
+BENCHMARK(BM_X11PressCheck);
 
 bool StartDesktop() {
     std::string error;

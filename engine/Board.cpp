@@ -144,7 +144,17 @@ bool Board::MayPressAt(CursorPoint at) {
     }
     const WindowSystem& windows = platform_.windows;
     const WindowHandle target = TopLevelAncestor(windows, windows.WindowAt(at.x, at.y));
-    return target != kNoWindow && target == TopLevelAncestor(windows, game);
+    if (target == kNoWindow || target != TopLevelAncestor(windows, game)) {
+        return false;
+    }
+    // The window may stand where it stood while the page inside it has moved (a bar opened
+    // above it, it was laid out again, scrolled, zoomed): then the point aims at something
+    // else. The game is located anew before anything is pressed.
+    if (!screen.GameStillInPlace()) {
+        screen.LoseOrigin();
+        return false;
+    }
+    return true;
 }
 
 void Board::BringGameToFront() {

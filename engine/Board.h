@@ -121,8 +121,9 @@ class Board {
     HoldWatch holdWatch;
 
     // Whether a press at screen point `at` may begin now: the board has not been halted, the
-    // worker has not been asked to stop, and the game window itself is what lies at the point.
-    // Every press of the board asks it right before pressing (vision/MouseInput.h, Click).
+    // worker has not been asked to stop, the game window itself is what lies at the point, and
+    // the game still shows where it was located (else the origin is forgotten). Every press of
+    // the board asks it right before pressing (vision/MouseInput.h, Click).
     bool MayPressAt(CursorPoint at);
 
   protected:

@@ -41,8 +41,9 @@ void FoldGreen(Cell& cell) {
 
 }  // namespace
 
-void BoardReader::ReadPlayingBoard(const CExtBitmap& capture, BoardState* board) const {
+int BoardReader::ReadPlayingBoard(const CExtBitmap& capture, BoardState* board) const {
     board->reactorActive = false;
+    int unknownSquares = 0;
     bool lastPickFound = false;
     // Column by column: of two squares showing the last-pick marker, the first in this order wins.
     for (int col = 0; col < kBoardSize; ++col) {
@@ -53,12 +54,15 @@ void BoardReader::ReadPlayingBoard(const CExtBitmap& capture, BoardState* board)
             classifier_.ClassifyTile(p.x, p.y, capture, &cell, kDefaultTileTolerance,
                                      &board->reactorActive);
             classifier_.ReadLevelAndMark(reference.x, reference.y, capture, &cell);
-            if (!lastPickFound && ShowsLastPick(capture, reference)) {
+            const bool showsLastPick = !lastPickFound && ShowsLastPick(capture, reference);
+            if (showsLastPick) {
                 board->lastRow = row;
                 board->lastCol = col;
                 lastPickFound = true;
             }
             if (cell.kind == KIND_UNKNOWN) {
+                // The last pick's square shows its marker in place of a tile.
+                unknownSquares += showsLastPick ? 0 : 1;
                 cell = Cell{KIND_EMPTY, 1, false};
             }
         }
@@ -79,6 +83,7 @@ void BoardReader::ReadPlayingBoard(const CExtBitmap& capture, BoardState* board)
     board->freePick =
         templates_.Matches(kFreePickId, capture, kFreePickPoint, kFreePickTolerance) ||
         templates_.Matches(kFreePickOtherId, capture, kFreePickOtherPoint, kFreePickOtherTolerance);
+    return unknownSquares;
 }
 
 bool BoardReader::ShowsLastPick(const CExtBitmap& capture, Point reference) const {

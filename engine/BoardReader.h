@@ -15,8 +15,10 @@ class BoardReader {
 
     // Overwrites *board with the reading of `capture` (capture coordinates). The last pick
     // found before stays when the capture shows none; reactorActive tells whether any tile of
-    // this reading showed a charged reactor.
-    void ReadPlayingBoard(const CExtBitmap& capture, BoardState* board) const;
+    // this reading showed a charged reactor. A square that matches no known look is stored as
+    // empty; the result counts them, but for the last pick's square, which shows its marker, so
+    // that a caller can refuse a board it could not fully see.
+    int ReadPlayingBoard(const CExtBitmap& capture, BoardState* board) const;
 
   private:
     bool ShowsLastPick(const CExtBitmap& capture, Point reference) const;

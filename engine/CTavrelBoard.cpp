@@ -7,6 +7,7 @@
 #include "vision/CaptureScreen.h"
 #include "vision/LocatorState.h"
 #include "vision/MouseInput.h"
+#include "vision/WindowCover.h"
 
 namespace {
 
@@ -84,7 +85,18 @@ bool CTavrelBoard::ReadBoard(const ScreenRect& gameRect) {
         }
         return true;
     }
-    boardReader_.ReadPlayingBoard(capture, &board);
+    // A board partly hidden by another window, or with squares of no known look, would read
+    // as one with empty squares where it has none: it is not read, and nothing is picked, until
+    // the game shows whole again.
+    BoardState reading = board;
+    if (CoveredByAnotherWindow(platform_.windows, gameWindow, gameRect) ||
+        boardReader_.ReadPlayingBoard(capture, &reading) > 0) {
+        SetStatusText(LoadString(IDS_GAME_COVERED));
+        boardVisible = false;
+        ClearMoves();
+        return true;
+    }
+    board = reading;
     return true;
 }
 

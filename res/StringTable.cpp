@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr std::array<std::pair<int, const char*>, 12> kStrings{{
+constexpr std::array<std::pair<int, const char*>, 13> kStrings{{
     {IDS_ABOUTBOX, "&About Tavrelix..."},
     {IDS_TRAY_TOOLTIP, "Tavrelix"},
     {IDS_GAME_NOT_FOUND, "Game Not Found"},
@@ -14,6 +14,7 @@ constexpr std::array<std::pair<int, const char*>, 12> kStrings{{
     {IDS_MONITORING, "Monitoring game"},
     {IDS_MONITORING_GAME, "Monitoring game"},
     {IDS_256_COLOURS, "256 color mode is not supported"},
+    {IDS_GAME_COVERED, "Game Covered"},
     {IDS_GAMES_FORMAT, "Games: %d"},
     {IDS_TOKENS_FORMAT, "Tokens: %d"},
     {IDS_BEST_FORMAT, "Best: %d"},

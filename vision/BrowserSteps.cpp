@@ -35,20 +35,24 @@ bool IsEdgeFrame(const WindowSystem& windows, WindowHandle window, const std::st
 }
 
 // Resizes the window so that `child` becomes 848 wide and `wantedHeight` tall. A height change
-// adds the width slack; at most one resize happens.
-void FitChild(WindowSystem& windows, WindowHandle window, WindowHandle child, int wantedHeight) {
+// adds the width slack; at most one resize happens. True when it did.
+bool FitChild(WindowSystem& windows, WindowHandle window, WindowHandle child, int wantedHeight) {
     ScreenRect outer;
     ScreenRect inner;
     if (!windows.OuterRect(window, &outer) || !windows.OuterRect(child, &inner)) {
-        return;
+        return false;
     }
     const int extraWidth = outer.width() - inner.width();
     if (inner.height() != wantedHeight) {
         windows.ResizeKeepingPosition(window, extraWidth + kPageWidth + kWidthSlack,
                                       outer.height() - inner.height() + wantedHeight);
-    } else if (inner.width() != kPageWidth) {
-        windows.ResizeKeepingPosition(window, extraWidth + kPageWidth, outer.height());
+        return true;
     }
+    if (inner.width() != kPageWidth) {
+        windows.ResizeKeepingPosition(window, extraWidth + kPageWidth, outer.height());
+        return true;
+    }
+    return false;
 }
 
 bool IsOneOf(const std::string& className, std::span<const std::string_view> names) {
@@ -72,35 +76,36 @@ bool IsChromiumClass(const std::string& className) {
     return IsOneOf(className, kChromiumFamily) || ContainsAny(className, kWindowsChromiumClasses);
 }
 
-void ResetBrowserZoom(Platform& platform, WindowHandle window) {
+bool ResetBrowserZoom(Platform& platform, WindowHandle window) {
     Locator().pendingZoomReset = false;
     const std::string className = ClassNameOf(platform.windows, window);
     if (!IsBrowserClass(className) && !IsEdgeFrame(platform.windows, window, className)) {
-        return;
+        return false;
     }
     platform.input.SendKey({kVirtualControl, 0});
     platform.input.SendKey({kVirtualKey0, 0});
     platform.input.SendKey({kVirtualKey0, kKeyUp});
     platform.input.SendKey({kVirtualControl, kKeyUp});
+    return true;
 }
 
-void FitBrowserContent(Platform& platform, WindowHandle window, const ScreenRect& gameRect,
+bool FitBrowserContent(Platform& platform, WindowHandle window, const ScreenRect& gameRect,
                        Point siteMarker) {
     WindowSystem& windows = platform.windows;
     const std::string className = ClassNameOf(windows, window);
     if (!IsChromiumClass(className) && !IsEdgeFrame(windows, window, className)) {
-        return;
+        return false;
     }
     if (const WindowHandle page =
             FindChildByClass(windows, window, {"Chrome_RenderWidgetHostHWND"});
         page != kNoWindow) {
-        FitChild(windows, window, page, kPageHeight);
-        return;
+        return FitChild(windows, window, page, kPageHeight);
     }
     const WindowHandle core = FindChildByClass(windows, window, {"Windows.UI.Core.CoreWindow"});
     ScreenRect coreRect;
     if (core != kNoWindow && windows.OuterRect(core, &coreRect)) {
         const int wantedHeight = siteMarker.y + gameRect.top - coreRect.top + kHeightBelowMarker;
-        FitChild(windows, window, core, wantedHeight);
+        return FitChild(windows, window, core, wantedHeight);
     }
+    return false;
 }

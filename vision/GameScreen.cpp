@@ -122,7 +122,14 @@ bool GameScreen::LocateGame() {
         // The marker was seen in the window before; this one is fitted once it shows it.
         state.siteMarkerFound = false;
     }
-    PrepareBrowser();
+    if (PrepareBrowser()) {
+        // The page may be laid out anew at any moment from now on: what this pass would capture
+        // could show it before the change, and a press aimed at it could land elsewhere. The
+        // next pass looks again; until then nothing is read or pressed.
+        state.lastGameWindow = window_;
+        origin_ = {};
+        return false;
+    }
     state.lastGameWindow = window_;
     state.scanPhase = state.scanPhase + 1 >= kTrackingPhase ? 1 : state.scanPhase + 1;
     if (state.calibrated) {
@@ -161,11 +168,14 @@ bool GameScreen::LocateGame() {
     Point found;
     if (FindTemplate(window_, kReferenceMark, found, search)) {
         state.referencePosition = found;
+        originMark_ = kReferenceMark;
+        originTolerance_ = kSearchTolerance;
     } else {
         SetMatchTolerance(kPanelTolerance);
-        if (!FindPanelMark(search, found)) {
+        if (!FindPanelMark(search, found, &originMark_)) {
             return Fail();
         }
+        originTolerance_ = kPanelTolerance;
         state.referencePosition = found;
         if (!PanelColoursShow(found)) {
             return Fail();
@@ -177,15 +187,23 @@ bool GameScreen::LocateGame() {
     return true;
 }
 
-void GameScreen::PrepareBrowser() {
+bool GameScreen::PrepareBrowser() {
     LocatorState& state = Locator();
     const std::uint32_t sinceSeenMs = platform_.clock.TickCount() - state.windowSeenAtMs;
     if (state.pendingZoomReset && platform_.windows.ForegroundWindow() == window_ &&
         sinceSeenMs >= kZoomResetDelayMs) {
-        ResetBrowserZoom(platform_, window_);
-    } else if (state.siteMarkerFound) {
-        FitBrowserContent(platform_, window_, state.gameRect, state.siteMarkerPosition);
+        return ResetBrowserZoom(platform_, window_);
     }
+    if (!state.siteMarkerFound ||
+        !FitBrowserContent(platform_, window_, state.gameRect, state.siteMarkerPosition)) {
+        state.fitAskedFrom = {};
+        return false;
+    }
+    // A window manager that keeps the window's size (a maximised window) is asked on every
+    // pass; a request the last one already made from this rectangle moved nothing.
+    const bool repeated = state.fitAskedFrom == state.gameRect;
+    state.fitAskedFrom = state.gameRect;
+    return !repeated;
 }
 
 InclusiveRect GameScreen::SearchRect() const {
@@ -245,9 +263,10 @@ ScreenRect GameScreen::TrackingCaptureArea() const {
     return {r.x + area.left, r.y + area.top, r.x + area.right, r.y + area.bottom};
 }
 
-bool GameScreen::FindPanelMark(const InclusiveRect& area, Point& found) const {
-    for (std::uint16_t mark : kPanelMarks) {
-        if (FindTemplate(window_, mark, found, area)) {
+bool GameScreen::FindPanelMark(const InclusiveRect& area, Point& found, std::uint16_t* mark) const {
+    for (std::uint16_t panelMark : kPanelMarks) {
+        if (FindTemplate(window_, panelMark, found, area)) {
+            *mark = panelMark;
             return true;
         }
     }
@@ -276,9 +295,10 @@ char GameScreen::CheckScorePanel(PanelClick click) {
     const Point o = origin_;
     SetMatchTolerance(kPanelTolerance);
     Point p;
+    std::uint16_t mark = 0;
     const bool shown = FindPanelMark({o.x + kPanelSearch.left, o.y + kPanelSearch.top,
                                       o.x + kPanelSearch.right, o.y + kPanelSearch.bottom},
-                                     p) &&
+                                     p, &mark) &&
                        PanelColoursShow(p);
     SetMatchTolerance(0);
     if (!shown) {
@@ -293,6 +313,23 @@ char GameScreen::CheckScorePanel(PanelClick click) {
 
 std::int32_t GameScreen::ReadScore() {
     return ::ReadScore(recogniser_, window_, origin_);
+}
+
+bool GameScreen::GameStillInPlace() const {
+    if (IsOrigin(origin_) || originMark_ == 0) {
+        return false;
+    }
+    const PixelBuffer mark = LoadBitmapResource(originMark_);
+    ScreenRect outer;
+    if (mark.empty() || !platform_.windows.OuterRect(window_, &outer)) {
+        return false;
+    }
+    // The origin is the mark's centre as the search gives it.
+    const int left = outer.left + origin_.x - mark.width / 2;
+    const int top = outer.top + origin_.y - mark.height / 2;
+    PixelBuffer seen;
+    return platform_.screen.Capture({left, top, left + mark.width, top + mark.height}, seen) &&
+           TemplateShowsAt(seen, mark, {0, 0}, originTolerance_);
 }
 
 bool GameScreen::ScoreInSight() const {

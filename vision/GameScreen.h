@@ -31,6 +31,12 @@ class GameScreen {
     bool LocateGame();
     // The origin, (0, 0) while the game is not located.
     Point GetOrigin() const { return origin_; }
+    // Whether the mark found at the origin still shows there on the screen now, where the
+    // window is now: the cheap check right before a press that the page has not moved inside
+    // the window since the game was located. False while the game is not located.
+    bool GameStillInPlace() const;
+    // Forgets the origin, so that nothing is read or clicked before the next pass finds it.
+    void LoseOrigin() { origin_ = {}; }
     // 'X' when the end-of-game score panel shows near the origin, '.' otherwise; with `click`
     // its button is clicked, if the press gate allows it.
     char CheckScorePanel(PanelClick click);
@@ -49,8 +55,9 @@ class GameScreen {
     void SetReadingArea(const ScreenRect& aroundOrigin) { readingArea_ = aroundOrigin; }
 
   private:
-    // Runs the browser steps that prepare the window before it is searched.
-    void PrepareBrowser();
+    // Runs the browser steps that prepare the window before it is searched; true when one of
+    // them may have moved the page, so that what the screen shows now may be stale.
+    bool PrepareBrowser();
     InclusiveRect SearchRect() const;
     // The part of the window a tracking pass captures, in window coordinates.
     ScreenRect TrackingCaptureArea() const;
@@ -58,8 +65,9 @@ class GameScreen {
     InclusiveRect SiteMarkerStrip() const;
     // Searches the site marker in the strip and keeps the outcome for the next pass.
     void SearchSiteMarker(const InclusiveRect& strip) const;
-    // The centre of the first score panel mark found in `area`, at the current tolerance.
-    bool FindPanelMark(const InclusiveRect& area, Point& found) const;
+    // The centre of the first score panel mark found in `area`, at the current tolerance, and
+    // which mark it is.
+    bool FindPanelMark(const InclusiveRect& area, Point& found, std::uint16_t* mark) const;
     // Whether the dark strip and the orange stripe of the panel lie around its mark's centre.
     bool PanelColoursShow(Point p) const;
     bool Fail();
@@ -68,6 +76,9 @@ class GameScreen {
     WindowHandle window_ = kNoWindow;
     TextRecog recogniser_;
     Point origin_;
+    // The mark whose centre is the origin, and the tolerance it was found at.
+    std::uint16_t originMark_ = 0;
+    int originTolerance_ = 0;
     PressGate pressGate_;
     ScreenRect readingArea_;
 };

@@ -31,6 +31,10 @@ struct LocatorState {
     Point referencePosition;
     bool siteMarkerFound = false;
     Point siteMarkerPosition;
+    // The game rectangle from which the last pass asked for the page to be fitted; empty when
+    // the last pass asked for nothing. A second request from the same rectangle shows that the
+    // first one changed nothing.
+    ScreenRect fitAskedFrom;
 };
 
 LocatorState& Locator();

@@ -205,3 +205,14 @@ bool FindTemplateLoose(WindowHandle /*source*/, std::uint16_t resourceId, Point&
     const PixelBuffer templ = LoadBitmapResource(resourceId);
     return Search(templ, area, LooseAllowance(allowedPercent, GetBitmapSize(templ)), found);
 }
+
+bool TemplateShowsAt(const PixelBuffer& picture, const PixelBuffer& templ, Point topLeft,
+                     int tolerance) {
+    if (templ.empty() || !templ.consistent() || !picture.consistent() || topLeft.x < 0 ||
+        topLeft.y < 0 || topLeft.x + templ.width > picture.width ||
+        topLeft.y + templ.height > picture.height) {
+        return false;
+    }
+    const Region region{&picture, topLeft.x, topLeft.y, templ.width, templ.height};
+    return Passes(region, templ, 0, 0, tolerance, 0);
+}

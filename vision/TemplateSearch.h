@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "imaging/PixelBuffer.h"
 #include "platform/Point.h"
 #include "platform/WindowHandle.h"
 #include "vision/InclusiveRect.h"
@@ -21,3 +22,9 @@ bool FindTemplate(WindowHandle source, std::uint16_t resourceId, Point& found,
 // unequal pairs, computed in single precision (15 % of 23 x 23 allows 79).
 bool FindTemplateLoose(WindowHandle source, std::uint16_t resourceId, Point& found,
                        const InclusiveRect& area, float allowedPercent);
+
+// Whether `templ` lies in `picture` with its top-left pixel exactly at `topLeft`: every pixel
+// pair equal within `tolerance` on each of blue, green and red. False for an empty template or
+// one that does not fit inside the picture there.
+bool TemplateShowsAt(const PixelBuffer& picture, const PixelBuffer& templ, Point topLeft,
+                     int tolerance);

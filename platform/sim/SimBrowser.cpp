@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr std::uint32_t kInfoBarColour = 0xC0F4FF;
+
 constexpr std::uint32_t kFrameColour = 0x3C4043;
 constexpr std::uint32_t kToolbarColour = 0xDEE1E6;
 
@@ -26,29 +28,73 @@ SimBrowser& SimBrowser::Open(SimDesktop& desktop, const ScreenRect& outer,
 
 SimBrowser::SimBrowser(const ScreenRect& outer, std::uint32_t sessionSeed, int zoomPercent)
     : SimWindow("Chrome_WidgetWin_1", "Tavrel Tiles - Chromium", outer, kFrameColour),
-      game_(sessionSeed) {
+      game_(sessionSeed),
+      pageZoomPercent_(zoomPercent) {
     game_.SetZoomPercent(zoomPercent);
 }
 
 void SimBrowser::Draw(SimCanvas& canvas) const {
     SimWindow::Draw(canvas);
     canvas.Fill({kBorder, kBorder, Rect().width() - kBorder, kToolbarHeight}, kToolbarColour);
+    canvas.Fill(
+        {kBorder, kToolbarHeight, Rect().width() - kBorder, kToolbarHeight + infoBarHeight_},
+        kInfoBarColour);
 }
 
 void SimBrowser::OnKey(int virtualKey, ButtonAction action, bool controlHeld) {
     if (virtualKey == kVirtualKey0 && action == ButtonAction::Down && controlHeld) {
-        game_.ResetZoom();
+        if (zoomResetDelayMs_ == 0) {
+            ApplyZoomReset();
+        } else {
+            zoomResetInMs_ = zoomResetDelayMs_;
+        }
     }
 }
 
 void SimBrowser::OnTimePassed(std::uint32_t milliseconds) {
+    if (zoomResetInMs_) {
+        if (milliseconds >= *zoomResetInMs_) {
+            zoomResetInMs_.reset();
+            ApplyZoomReset();
+        } else {
+            *zoomResetInMs_ -= milliseconds;
+        }
+    }
     game_.Advance(static_cast<int>(milliseconds));
+}
+
+void SimBrowser::SetInfoBarHeight(int height) {
+    infoBarHeight_ = height;
+    OnResized();
+}
+
+void SimBrowser::SetPageZoomPercent(int percent) {
+    pageZoomPercent_ = percent;
+    ShowZoom();
+}
+
+void SimBrowser::SetDeviceScalePercent(int percent) {
+    deviceScalePercent_ = percent;
+    ShowZoom();
+}
+
+void SimBrowser::ApplyZoomReset() {
+    game_.ResetZoom();
+    pageZoomPercent_ = 100;
+    ShowZoom();
+}
+
+void SimBrowser::ShowZoom() {
+    const int shown = pageZoomPercent_ * deviceScalePercent_ / 100;
+    if (game_.ZoomPercent() != shown) {
+        game_.SetZoomPercent(shown);
+    }
 }
 
 void SimBrowser::OnResized() {
     if (pageArea_ != nullptr) {
         const ScreenRect outer = Rect();
-        pageArea_->SetRect(
-            {kBorder, kToolbarHeight, outer.width() - kBorder, outer.height() - kBorder});
+        pageArea_->SetRect({kBorder, kToolbarHeight + infoBarHeight_, outer.width() - kBorder,
+                            outer.height() - kBorder});
     }
 }

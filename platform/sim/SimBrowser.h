@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <cstdint>
 
 #include "platform/sim/SimDesktop.h"
@@ -29,9 +31,28 @@ class SimBrowser : public SimWindow {
     void OnResized() override;
 
     practice::PracticeGame& Game() { return game_; }
+
+    // An information bar of `height` pixels opens (or, with 0, closes) between the toolbar and
+    // the page area, moving the page down inside the window.
+    void SetInfoBarHeight(int height);
+    // The page's own zoom, as the user sets it with Control+minus or Control+plus.
+    void SetPageZoomPercent(int percent);
+    // The screen's scale factor in percent: the page is drawn at its zoom times this scale.
+    void SetDeviceScalePercent(int percent);
+    // Control+0 takes effect this many milliseconds later, as a page being laid out again.
+    void SetZoomResetDelayMs(std::uint32_t milliseconds) { zoomResetDelayMs_ = milliseconds; }
     WindowHandle PageArea() const { return pageArea_ == nullptr ? kNoWindow : pageArea_->Handle(); }
 
   private:
+    void ApplyZoomReset();
+    void ShowZoom();
+
     practice::PracticeGame game_;
     SimPageArea* pageArea_ = nullptr;
+    int infoBarHeight_ = 0;
+    int pageZoomPercent_;
+    int deviceScalePercent_ = 100;
+    std::uint32_t zoomResetDelayMs_ = 0;
+    // The time left until a Control+0 already pressed takes effect.
+    std::optional<std::uint32_t> zoomResetInMs_;
 };

@@ -28,6 +28,9 @@ WindowHandle SimDesktop::Add(std::unique_ptr<SimWindow> window, WindowHandle par
         stacking_.push_back(handle);
     }
     windows_[handle] = std::move(window);
+    if (parent == kNoWindow || Find(parent) == nullptr) {
+        BringToTop(handle);
+    }
     return handle;
 }
 
@@ -209,9 +212,16 @@ WindowHandle SimDesktop::DeepestAt(WindowHandle handle, int x, int y) const {
 }
 
 void SimDesktop::BringToTop(WindowHandle window) {
-    if (std::erase(stacking_, window) > 0) {
-        stacking_.push_back(window);
+    if (std::erase(stacking_, window) == 0) {
+        return;
     }
+    // A window that is not always on top goes just below the first one that is.
+    auto place = stacking_.end();
+    if (!Find(window)->alwaysOnTop_) {
+        place = std::ranges::find_if(
+            stacking_, [this](WindowHandle other) { return Find(other)->alwaysOnTop_; });
+    }
+    stacking_.insert(place, window);
 }
 
 void SimDesktop::SetForeground(WindowHandle window) {

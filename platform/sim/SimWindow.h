@@ -48,6 +48,9 @@ class SimWindow {
     bool Minimised() const { return minimised_; }
     void SetMinimised(bool minimised) { minimised_ = minimised; }
     bool ShellWindow() const { return shellWindow_; }
+    // Kept in front of every window that is not, as a window manager keeps "always on top".
+    bool AlwaysOnTop() const { return alwaysOnTop_; }
+    void SetAlwaysOnTop(bool alwaysOnTop) { alwaysOnTop_ = alwaysOnTop; }
     void SetShellWindow(bool shellWindow) { shellWindow_ = shellWindow; }
 
     WindowHandle Handle() const { return handle_; }
@@ -65,6 +68,7 @@ class SimWindow {
     bool visible_ = true;
     bool minimised_ = false;
     bool shellWindow_ = false;
+    bool alwaysOnTop_ = false;
     WindowHandle handle_ = kNoWindow;
     WindowHandle parent_ = kNoWindow;
     std::vector<WindowHandle> children_;

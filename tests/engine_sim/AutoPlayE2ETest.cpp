@@ -95,14 +95,17 @@ class WatchedInput : public InputDevice {
         }
         userHolding_ = held;
         sim_.input.HoldPrimaryButton(held);
-        if (held && awaitingRestore_) {
-            // The program leaves the cursor to the user rather than moving it under a held
-            // button.
+        // The program leaves the cursor to the user rather than moving it under a held button:
+        // after a press, or when the user takes hold between the cursor's move and the press.
+        if (held && (awaitingRestore_ || sim_.input.CursorPosition() != userCursor)) {
             awaitingRestore_ = false;
             ++restoresLeftToTheUser;
         }
     }
     bool Holding() const { return userHolding_; }
+
+    // Where the user left the cursor, and where it rests between clicks.
+    CursorPoint userCursor;
 
     std::vector<std::string> failures;
     int squareClicks = 0;
@@ -186,6 +189,7 @@ TEST_F(AutoPlayE2E, StartPlaysGamesToTheirEnd) {
     Platform platform{sim.platform.windows, sim.platform.screen, input, sim.clock};
     const CursorPoint userCursor{1234, 567};
     sim.input.PlaceCursor(userCursor);
+    input.userCursor = userCursor;
 
     CTavrelBoard board(platform);
     board.alwaysPlayAgain = 1;

@@ -12,7 +12,9 @@ namespace {
 using practice::Screen;
 
 // What happens to the game window right before the program clicks it.
-enum class Change { kNothing, kClosed, kCovered, kMoved };
+// The last three leave the window where it is and move the page inside it: an information bar
+// opens above the page (by many pixels, or by one), or a zoom change takes effect.
+enum class Change { kNothing, kClosed, kCovered, kMoved, kPageShifted, kPageNudged, kPageZoomed };
 
 const char* Name(Change change) {
     switch (change) {
@@ -24,8 +26,19 @@ const char* Name(Change change) {
             return "covered";
         case Change::kMoved:
             return "moved";
+        case Change::kPageShifted:
+            return "pageShifted";
+        case Change::kPageNudged:
+            return "pageNudged";
+        case Change::kPageZoomed:
+            return "pageZoomed";
     }
     return "";
+}
+
+bool MovesThePage(Change change) {
+    return change == Change::kPageShifted || change == Change::kPageNudged ||
+           change == Change::kPageZoomed;
 }
 
 // A board on the simulated desktop whose window system lets the test change the game window
@@ -69,6 +82,15 @@ class ClickSafetyTest : public SimBoardFixture {
                 sim_.desktop.MoveTo(browser_.Handle(), outer.left + 200, outer.top + 100);
                 break;
             }
+            case Change::kPageShifted:
+                browser_.SetInfoBarHeight(40);
+                break;
+            case Change::kPageNudged:
+                browser_.SetInfoBarHeight(1);
+                break;
+            case Change::kPageZoomed:
+                browser_.SetPageZoomPercent(110);
+                break;
         }
     }
 
@@ -95,7 +117,8 @@ struct MoveCase {
 class MoveClickSafety : public ClickSafetyTest, public testing::WithParamInterface<MoveCase> {};
 
 // The move: a window closed inside the raise is the game gone (no click, the window forgotten,
-// the move not made); a covered one is not clicked; a moved one is clicked where it is now.
+// the move not made); a covered one is not clicked; a moved one is clicked where it is now. A
+// page that moved inside the window is not clicked, and the game is located anew.
 TEST_P(MoveClickSafety, TheMoveIsClickedOnlyOnTheGameWhereItIsNow) {
     const MoveCase c = GetParam();
     hooked_.onRaise = [&] { Apply(c.change); };
@@ -109,13 +132,19 @@ TEST_P(MoveClickSafety, TheMoveIsClickedOnlyOnTheGameWhereItIsNow) {
     if (c.change != Change::kClosed) {
         EXPECT_EQ(game_.Rules().State().picks, picks + (c.played ? 1 : 0));
     }
+    if (MovesThePage(c.change)) {
+        EXPECT_EQ(hookedBoard_.screen.GetOrigin(), Point{});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, MoveClickSafety,
                          testing::Values(MoveCase{Change::kNothing, true, true},
                                          MoveCase{Change::kClosed, false, false},
                                          MoveCase{Change::kCovered, false, true},
-                                         MoveCase{Change::kMoved, true, true}),
+                                         MoveCase{Change::kMoved, true, true},
+                                         MoveCase{Change::kPageShifted, false, true},
+                                         MoveCase{Change::kPageNudged, false, true},
+                                         MoveCase{Change::kPageZoomed, false, true}),
                          [](const testing::TestParamInfo<MoveCase>& info) {
                              return std::string(Name(info.param.change));
                          });

@@ -12,6 +12,7 @@
 #include "platform/sim/SimBrowser.h"
 #include "platform/sim/SimSystem.h"
 #include "practice/PracticeLayout.h"
+#include "tests/engine_sim/HookedWindows.h"
 #include "tests/platform/TestWindow.h"
 #include "vision/ImageAnalysis.h"
 #include "vision/LocatorState.h"
@@ -435,6 +436,54 @@ TEST_F(BrowserGameTest, LocatesThePracticeGameInTheBrowser) {
     EXPECT_EQ(screen_.GetOrigin(), reference);
     EXPECT_EQ(screen_.Window(), browser_.Handle());
     EXPECT_EQ(Locator().pinnedGameWindow, browser_.Handle());
+}
+
+// The zoom key and the page fitting may move the page at any moment after they are sent: the
+// pass that sent them finds nothing, so that nothing is read or pressed from what it would
+// capture, and the passes after it find the game.
+TEST_F(BrowserGameTest, APassThatMayMoveThePageFindsNothing) {
+    sim_.desktop.SetForeground(browser_.Handle());
+    int zoomPasses = 0;
+    int fitPasses = 0;
+    int located = 0;
+    for (int pass = 0; pass < 40; ++pass) {
+        const std::size_t keys = sim_.input.KeyRecords().size();
+        ScreenRect before;
+        sim_.desktop.OuterRect(browser_.Handle(), &before);
+        const bool found = screen_.LocateGame();
+        ScreenRect after;
+        sim_.desktop.OuterRect(browser_.Handle(), &after);
+        zoomPasses += sim_.input.KeyRecords().size() != keys ? 1 : 0;
+        fitPasses += after != before ? 1 : 0;
+        if (sim_.input.KeyRecords().size() != keys || after != before) {
+            EXPECT_FALSE(found) << "pass " << pass;
+            EXPECT_EQ(screen_.GetOrigin(), Point{}) << "pass " << pass;
+        }
+        located += found ? 1 : 0;
+        sim_.clock.Advance(500);
+    }
+    EXPECT_EQ(zoomPasses, 1);
+    EXPECT_GE(fitPasses, 1);
+    EXPECT_GE(located, 10);
+}
+
+// A window manager that keeps the browser's size is asked to fit it on every pass; a request
+// that changed nothing moved no page, and the game is found all the same.
+TEST_F(BrowserGameTest, AFittingTheWindowManagerRefusesDoesNotStopTheLocating) {
+    struct FixedSize : HookedWindows {
+        using HookedWindows::HookedWindows;
+        void ResizeKeepingPosition(WindowHandle, int, int) override {}
+    } fixedSize{sim_.platform.windows};
+    Platform platform{fixedSize, sim_.platform.screen, sim_.platform.input, sim_.platform.clock};
+    GameScreen screen(platform);
+    sim_.desktop.SetForeground(browser_.Handle());
+    int located = 0;
+    for (int pass = 0; pass < 40; ++pass) {
+        located += screen.LocateGame() ? 1 : 0;
+        sim_.clock.Advance(500);
+    }
+    EXPECT_TRUE(Locator().siteMarkerFound);
+    EXPECT_GE(located, 10);
 }
 
 }  // namespace
