@@ -1,9 +1,13 @@
 // Plays the same seeded practice games with the move search and with the deeper look-ahead at
 // its default depth (or the depth given as the first argument), each move within the
 // look-ahead's time budget, and prints for each the mean result, the share of cleared boards
-// and the time a move took (median and 99th percentile). The last line compares the two:
-// "ratio R p99_ms T", R being the look-ahead's mean result over the move search's and T the
-// look-ahead's 99th percentile move time in milliseconds.
+// and the time a move took (median and 99th percentile), both as the processor time of the
+// searching thread and as the time on the clock, which on a busy machine also holds the waits
+// for a free core. The last line compares the two: "ratio R p99_ms T", R being the
+// look-ahead's mean result over the move search's and T the 99th percentile of the
+// look-ahead's processor time per move in milliseconds.
+
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -33,8 +37,16 @@ struct Figures {
     double clearedShare = 0;
     double medianMs = 0;
     double p99Ms = 0;
+    double clockMedianMs = 0;
+    double clockP99Ms = 0;
     int refused = 0;
 };
+
+double ThreadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 // Chooses a square on the reading of a position; none lets the first legal square be taken.
 using Chooser = std::function<std::optional<practice::RowCol>(const BoardState&)>;
@@ -50,13 +62,16 @@ Figures Play(const Chooser& choose) {
     int cleared = 0;
     int refused = 0;
     std::vector<double> moveMs;
+    std::vector<double> clockMs;
     for (int seed = 1; seed <= kGames; ++seed) {
         practice::PracticeRules rules(static_cast<std::uint32_t>(seed));
         while (!rules.IsOver()) {
             const BoardState board = players::ToBoardState(rules.State());
             const auto start = std::chrono::steady_clock::now();
+            const double cpuStart = ThreadCpuMs();
             std::optional<practice::RowCol> choice = choose(board);
-            moveMs.push_back(
+            moveMs.push_back(ThreadCpuMs() - cpuStart);
+            clockMs.push_back(
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                     .count());
             if (choice && !rules.Pick(choice->row, choice->col)) {
@@ -71,13 +86,19 @@ Figures Play(const Chooser& choose) {
         resultSum += rules.State().score;
         cleared += rules.State().ending == practice::Ending::BoardCleared ? 1 : 0;
     }
-    return {static_cast<double>(resultSum) / kGames, static_cast<double>(cleared) / kGames,
-            Percentile(moveMs, 0.5), Percentile(moveMs, 0.99), refused};
+    return {static_cast<double>(resultSum) / kGames,
+            static_cast<double>(cleared) / kGames,
+            Percentile(moveMs, 0.5),
+            Percentile(moveMs, 0.99),
+            Percentile(clockMs, 0.5),
+            Percentile(clockMs, 0.99),
+            refused};
 }
 
 void Print(const char* name, const Figures& f) {
-    std::printf("%-22s %8.2f %8.1f %% %10.4f %10.4f %8d\n", name, f.meanResult,
-                100 * f.clearedShare, f.medianMs, f.p99Ms, f.refused);
+    std::printf("%-14s %8.2f %8.1f %% %10.4f %10.4f %10.4f %10.4f %8d\n", name, f.meanResult,
+                100 * f.clearedShare, f.medianMs, f.p99Ms, f.clockMedianMs, f.clockP99Ms,
+                f.refused);
 }
 
 }  // namespace
@@ -86,8 +107,10 @@ int main(int argc, char** argv) {
     const int depth = argc > 1 ? std::atoi(argv[1]) : kDefaultLookAhead;
     std::printf("%d games each, seeds 1-%d; look-ahead depth %d, budget %lld us per move\n\n",
                 kGames, kGames, depth, static_cast<long long>(kLookAheadBudget.count()));
-    std::printf("%-22s %8s %10s %10s %10s %8s\n", "player", "result", "cleared", "median ms",
-                "p99 ms", "refused");
+    std::printf("%-14s %8s %10s %10s %10s %10s %10s %8s\n", "", "", "", "processor", "time",
+                "clock", "time", "");
+    std::printf("%-14s %8s %10s %10s %10s %10s %10s %8s\n", "player", "result", "cleared",
+                "median ms", "p99 ms", "median ms", "p99 ms", "refused");
 
     const Figures plain = Play([](const BoardState& board) -> std::optional<practice::RowCol> {
         int row = 0;

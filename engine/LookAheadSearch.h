@@ -21,7 +21,7 @@
 
 // The depths the search offers, and the one it is meant to be used at.
 inline constexpr int kDeepestLookAhead = 3;
-inline constexpr int kDefaultLookAhead = 2;
+inline constexpr int kDefaultLookAhead = 1;
 // The time one move may take.
 inline constexpr std::chrono::microseconds kLookAheadBudget{1000};
 
