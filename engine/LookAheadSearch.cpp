@@ -36,14 +36,27 @@ bool LookAheadSearch::Follows(const Position& p, int square) {
     return square != p.last && (p.last == kNoSquare || p.freePick || Neighbours(square, p.last));
 }
 
-TileOdds::KindSet LookAheadSearch::PlainKinds(const Position& p) {
-    TileOdds::KindSet present{};
+int LookAheadSearch::Deals(const Position& p, TileOdds::Outcomes& outcomes) {
+    std::uint32_t kinds = 0;
     for (const std::int8_t kind : p.kind) {
-        if (TileOdds::IsPlainKind(kind)) {
-            present[kind] = true;
+        kinds |= TileOdds::IsPlainKind(kind) ? 1u << kind : 0u;
+    }
+    for (int i = 0; i < dealsCached_; ++i) {
+        if (dealsCache_[i].kinds == kinds) {
+            outcomes = dealsCache_[i].outcomes;
+            return dealsCache_[i].count;
         }
     }
-    return present;
+    TileOdds::KindSet present{};
+    for (int kind = 0; kind < TileOdds::kKindLimit; ++kind) {
+        present[kind] = (kinds >> kind & 1u) != 0;
+    }
+    const int count = odds_->Estimate(present, outcomes);
+    // A search meets few sets of kinds; when more come, the latest replaces the earliest.
+    CachedDeals& entry =
+        dealsCache_[dealsCached_ < kDealsCacheSize ? dealsCached_++ : kDealsCacheSize - 1];
+    entry = {kinds, count, outcomes};
+    return count;
 }
 
 int LookAheadSearch::LegalPicks(const Position& p, std::array<Pick, kSquareCount>& picks) const {
@@ -143,7 +156,7 @@ double LookAheadSearch::ExpectedValue(int level, int picksLeft) {
         return BestPickValue(level, picksLeft);
     }
     Position& position = frame.position;
-    const int count = odds_->Estimate(PlainKinds(position), frame.outcomes);
+    const int count = Deals(position, frame.outcomes);
     double expected = 0;
     for (int i = 0; i < count && !OutOfTime(); ++i) {
         position.current = frame.outcomes[i].kind;
@@ -173,7 +186,7 @@ double LookAheadSearch::Evaluate(int level) {
     if (KnownTile(position.current)) {
         chance = anyFollows && (position.current == KIND_WILD || following[position.current]);
     } else {
-        const int count = odds_->Estimate(PlainKinds(position), frame.outcomes);
+        const int count = Deals(position, frame.outcomes);
         for (int i = 0; i < count; ++i) {
             const int kind = frame.outcomes[i].kind;
             if (kind == KIND_WILD ? anyFollows : following[kind]) {
@@ -192,6 +205,7 @@ bool LookAheadSearch::FindMove(const BoardState& board, int useActiveReactorOnly
     stopped_ = false;
     nodes_ = 0;
     completedDepth_ = -1;
+    dealsCached_ = 0;
 
     Position& root = frames_[0].position;
     root = Position{};

@@ -70,7 +70,8 @@ class LookAheadSearch {
 
     // Whether a pick of `square` follows the last pick (or there is none, or it was free).
     static bool Follows(const Position& p, int square);
-    static TileOdds::KindSet PlainKinds(const Position& p);
+    // The tiles that may be dealt onto the board of `p`, with their chances; returns how many.
+    int Deals(const Position& p, TileOdds::Outcomes& outcomes);
     int LegalPicks(const Position& p, std::array<Pick, kSquareCount>& picks) const;
     // Plays `pick` from `from` into `to`; returns what it gains.
     double Play(const Position& from, const Pick& pick, Position& to) const;
@@ -80,6 +81,16 @@ class LookAheadSearch {
     bool OutOfTime();
 
     std::array<Frame, kMaxPicks + 1> frames_{};
+    // The deals worked out in this search, by the set of plain kinds on the board (one bit per
+    // kind).
+    struct CachedDeals {
+        std::uint32_t kinds = 0;
+        int count = 0;
+        TileOdds::Outcomes outcomes{};
+    };
+    static constexpr int kDealsCacheSize = 16;
+    std::array<CachedDeals, kDealsCacheSize> dealsCache_{};
+    int dealsCached_ = 0;
     const TileOdds* odds_ = nullptr;
     SearchBudget* budget_ = nullptr;
     bool activeReactorOnly_ = false;
