@@ -5,8 +5,9 @@
 # count it, and tavrelix's statistics next to the game's record, failing when they differ; saves
 # pictures of the desktop in build/run/, and ends everything it started. Runs on $DISPLAY
 # when there is one, otherwise on a private Xvfb with openbox.
-#   ./run.sh [--games N] [--window] [--skin NAME] [--keep] [--simulated]
+#   ./run.sh [--games N] [--look-ahead N] [--window] [--skin NAME] [--keep] [--simulated]
 #     --games N     games to play (default 3)
+#     --look-ahead N  the look-ahead setting: 0 (default) the move search, 1-3 the deeper search
 #     --window      the game's own window instead of the browser
 #     --skin NAME   the game wears the skin practice/skins/NAME (default classic)
 #     --keep        leave the windows open until Enter is pressed
@@ -16,6 +17,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 games=3
+look_ahead=0
 use_window=0
 keep=0
 simulated=0
@@ -27,6 +29,11 @@ while [ $# -gt 0 ]; do
         games=$2
         shift 2
         ;;
+    --look-ahead)
+        [[ "${2:-}" =~ ^[0-9]{1,3}$ ]] || { echo "run.sh: --look-ahead needs a depth (0 for off)." >&2; exit 2; }
+        look_ahead=$2
+        shift 2
+        ;;
     --window) use_window=1; shift ;;
     --skin)
         [[ "${2:-}" =~ ^[a-z0-9_-]+$ ]] && [ -f "practice/skins/$2/skin.txt" ] ||
@@ -36,7 +43,7 @@ while [ $# -gt 0 ]; do
         ;;
     --keep) keep=1; shift ;;
     --simulated) simulated=1; shift ;;
-    *) echo "run.sh: unknown option $1 (options: --games N, --window, --skin NAME, --keep, --simulated)." >&2; exit 2 ;;
+    *) echo "run.sh: unknown option $1 (options: --games N, --look-ahead N, --window, --skin NAME, --keep, --simulated)." >&2; exit 2 ;;
     esac
 done
 
@@ -133,7 +140,7 @@ else
     record() { curl -s --max-time 3 "${url}record" || true; }
 fi
 
-printf '[OPTIONS]\nAlwaysPlayAgain=1\nPlaySpeed=300\n' >"$scratch/Tavrel.ini"
+printf '[OPTIONS]\nAlwaysPlayAgain=1\nPlaySpeed=300\nnPredict=%d\n' "$look_ahead" >"$scratch/Tavrel.ini"
 build/release/program/linux/tavrelix --settings "$scratch/Tavrel.ini" --report \
     >"$scratch/tavrelix.out" 2>"$scratch/tavrelix.log" &
 tavrelix_pid=$!
@@ -145,7 +152,7 @@ sleep 2
 build/release/tools/x11/screenshot "$out/before.png"
 # The Autoplay button, in the window's client area (below the menu bar).
 xdotool mousemove --window "$window" 165 266 click 1
-echo "tavrelix plays $games games (seed $seed, skin $skin)."
+echo "tavrelix plays $games games (seed $seed, skin $skin, look-ahead $look_ahead)."
 [ "$skin" = classic ] || echo "Tavrelix's built-in pictures are cut from the classic skin: it does not recognise the game in the $skin skin until it has learned that skin's pictures."
 
 field() { sed -n "s/.*\"$1\":\(\[[^]]*\]\|[^,}]*\).*/\1/p"; }

@@ -113,6 +113,8 @@ class Board {
     std::atomic<bool> gameEnded{false};
     std::atomic<bool> overlayShown{false};
     std::atomic<int> useActiveReactorOnly{1};
+    // The look-ahead setting: 0 for the move search, otherwise the deeper search's depth.
+    std::atomic<int> lookAhead{0};
     std::atomic<int> alwaysPlayAgain{1};
     std::atomic<int> movePeriod{500};
     // Worker iterations not yet seen by the supervisor; changed only by increment and exchange.

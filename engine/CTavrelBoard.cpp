@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/MoveSearch.h"
+#include "engine/LookAheadSearch.h"
+#include "engine/TileOddsStore.h"
 #include "res/StringTable.h"
 #include "vision/CaptureScreen.h"
 #include "vision/LocatorState.h"
@@ -97,6 +98,7 @@ bool CTavrelBoard::ReadBoard(const ScreenRect& gameRect) {
         return true;
     }
     board = reading;
+    chooser_.NoticeReading(board);
     return true;
 }
 
@@ -122,7 +124,14 @@ bool CTavrelBoard::GetGameRect(ScreenRect* rect) {
 
 bool CTavrelBoard::FindBestMove(int* row, int* col) {
     std::lock_guard lock(movesLock);
-    return ::FindBestMove(board, useActiveReactorOnly, row, col);
+    DeadlineBudget budget(kLookAheadBudget);
+    return chooser_.Choose(board, useActiveReactorOnly, lookAhead, budget, row, col);
+}
+
+void CTavrelBoard::KeepTileOddsIn(const CConfig& config) {
+    std::lock_guard lock(movesLock);
+    oddsConfig_ = config;
+    chooser_.Odds().SetCounts(LoadTileOdds(config));
 }
 
 bool CTavrelBoard::PlayBestMove(bool refresh) {

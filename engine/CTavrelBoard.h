@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/Board.h"
@@ -7,8 +8,10 @@
 #include "engine/BoardState.h"
 #include "engine/DigitReader.h"
 #include "engine/Move.h"
+#include "engine/MoveChooser.h"
 #include "engine/ReadingTemplates.h"
 #include "engine/ScreenRecognizer.h"
+#include "settings/CConfig.h"
 
 // The board for the tile game: it reads the game's screens with its templates, counts the
 // finished games, searches the best square and clicks it.
@@ -29,8 +32,13 @@ class CTavrelBoard final : public Board {
     bool MovesUnchanged() override;
     bool GetGameRect(ScreenRect* rect) override;
 
-    // The square to pick on the last reading; false when there is none.
+    // The square to pick on the last reading, with the search that `lookAhead` asks for; false
+    // when there is none.
     bool FindBestMove(int* row, int* col);
+
+    // Loads the tile odds' counts from `config` and writes them back there after every
+    // counted game.
+    void KeepTileOddsIn(const CConfig& config);
 
     // Guarded by movesLock.
     BoardState board;
@@ -55,6 +63,9 @@ class CTavrelBoard final : public Board {
     ScreenRecognizer screenRecognizer_;
     DigitReader digitReader_;
     BoardReader boardReader_;
+    // Chooses the squares and learns the tile odds from the readings. Guarded by movesLock.
+    MoveChooser chooser_;
+    std::optional<CConfig> oddsConfig_;
     // Looks at the score panel whose result could not be read yet. Guarded by movesLock.
     int uncountedPanelLooks_ = 0;
 };

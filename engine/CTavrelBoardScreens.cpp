@@ -1,6 +1,8 @@
 // How the board acts on the game's screens other than the playing board.
 
 #include "engine/CTavrelBoard.h"
+
+#include "engine/TileOddsStore.h"
 #include "res/StringTable.h"
 #include "vision/MouseInput.h"
 
@@ -108,6 +110,9 @@ void CTavrelBoard::CountResult(int result) {
     if (result > 0) {
         ++gamesPlayed;
         resultCounted = true;
+        if (oddsConfig_) {
+            SaveTileOdds(*oddsConfig_, chooser_.Odds().GetCounts());
+        }
     }
 }
 

@@ -7,6 +7,8 @@
 inline constexpr std::string_view kOptionsSection = "OPTIONS";
 inline constexpr std::string_view kWindowSection = "WINDOW";
 inline constexpr std::string_view kRoomsSection = "PogoRooms";
+// The counts of the tiles seen dealt, behind the look-ahead's tile odds (engine/TileOddsStore.h).
+inline constexpr std::string_view kTileOddsSection = "TileOdds";
 
 // Written with 0 or 1 each time the window is collapsed or expanded; never read back.
 inline constexpr std::string_view kExpandedKey = "EXPANDED";

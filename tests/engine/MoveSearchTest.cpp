@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 #include <random>
 #include <string>
 #include <utility>
 
+#include "engine/MoveChooser.h"
+#include "engine/SearchBudget.h"
 #include "tests/engine/BoardPicture.h"
 
 namespace {
@@ -238,6 +241,23 @@ TEST_P(FindBestMoveTest, ChoosesTheExpectedSquare) {
     } else {
         EXPECT_FALSE(found);
         EXPECT_EQ(std::make_pair(row, col), std::make_pair(-7, -7)) << "untouched on failure";
+    }
+}
+
+// With the look-ahead off the chooser is the move search itself, whatever odds it has learned
+// and however much time it is given.
+TEST_P(FindBestMoveTest, LookAheadOffChoosesTheSame) {
+    const SearchCase& c = GetParam();
+    const BoardState board = ParseBoard(c.picture);
+    MoveChooser chooser;
+    chooser.NoticeReading(board);
+    for (const int microseconds : {0, 1000}) {
+        DeadlineBudget budget{std::chrono::microseconds(microseconds)};
+        int row = -7;
+        int col = -7;
+        const bool found = chooser.Choose(board, c.useActiveReactorOnly, 0, budget, &row, &col);
+        ASSERT_EQ(found, c.expected.has_value());
+        EXPECT_EQ(std::make_pair(row, col), c.expected.value_or(std::make_pair(-7, -7)));
     }
 }
 

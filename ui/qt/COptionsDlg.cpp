@@ -9,8 +9,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
+#include "engine/LookAheadSearch.h"
 #include "settings/PlaySpeedScale.h"
 #include "settings/ProgramPath.h"
 #include "ui/qt/DialogUnits.h"
@@ -21,6 +24,10 @@ namespace {
 
 constexpr const char* kPlayTimes[] = {"never stop", "1 hour",   "2 hours", "4 hours",
                                       "8 hours",    "16 hours", "24 hours"};
+
+// The look-ahead choices: off, then each depth the search offers.
+constexpr const char* kLookAheadChoices[] = {"off", "1 pick", "2 picks", "3 picks"};
+static_assert(std::size(kLookAheadChoices) == kDeepestLookAhead + 1);
 
 int Checked(const QCheckBox* box) {
     return box->isChecked() ? 1 : 0;
@@ -42,6 +49,7 @@ COptionsDlg::COptionsDlg(const ProgramOptions& options, CConfig config, SoundPla
     BuildControls();
 
     FieldsToControls();
+    ShowLookAhead();
     ShowPlaySpeed(options_.PlaySpeed);
     OnAlwaysPlayAgain();
     OnPlaySoundStartup();
@@ -122,6 +130,15 @@ void COptionsDlg::BuildControls() {
     label("slow", du.Rect(176, 110, 15, 8));
 
     useReactor_ = check("useReactor", "Use active reactor only", du.Rect(14, 142, 89, 10));
+    label("Look ahead:", du.Rect(110, 143, 40, 8));
+    lookAhead_ = new QComboBox(this);
+    lookAhead_->setObjectName("lookAhead");
+    for (const char* text : kLookAheadChoices) {
+        lookAhead_->addItem(text);
+    }
+    const QRect lookAheadRect = du.Rect(150, 140, 46, 12);
+    lookAhead_->setGeometry(lookAheadRect.x(), lookAheadRect.y(), lookAheadRect.width(),
+                            std::max(lookAheadRect.height(), lookAhead_->sizeHint().height()));
 
     QPushButton* ok = button("ok", "OK", du.Rect(15, 161, 58, 16));
     ok->setDefault(true);
@@ -159,6 +176,21 @@ void COptionsDlg::ControlsToFields() {
     options_.PlaySoundStartup2 = Checked(playSoundStartup_);
     options_.SoundFile = soundFile_->text().toStdString();
     options_.bUseReactor = Checked(useReactor_);
+    // A depth above the deepest stays as it is until another choice is made.
+    if (lookAhead_->currentIndex() != std::min(options_.nPredict, kDeepestLookAhead)) {
+        options_.nPredict = lookAhead_->currentIndex();
+    }
+}
+
+// Not part of FieldsToControls, because Default leaves the look-ahead as it is.
+void COptionsDlg::ShowLookAhead() {
+    const int shown = std::clamp(options_.nPredict, 0, kDeepestLookAhead);
+    lookAhead_->setCurrentIndex(shown);
+    if (options_.nPredict > kDeepestLookAhead) {
+        lookAhead_->setToolTip(QString("The settings ask for %1 picks; the search looks %2 ahead.")
+                                   .arg(options_.nPredict)
+                                   .arg(kLookAheadChoices[kDeepestLookAhead]));
+    }
 }
 
 void COptionsDlg::ShowPlaySpeed(int playSpeedMs) {

@@ -43,6 +43,7 @@ class COptionsDlg : public QDialog {
     void OnDefault();
     // Puts the slider and its caption at `playSpeedMs`.
     void ShowPlaySpeed(int playSpeedMs);
+    void ShowLookAhead();
 
     ProgramOptions options_;
     CConfig config_;
@@ -60,4 +61,5 @@ class COptionsDlg : public QDialog {
     QGroupBox* playSpeedGroup_ = nullptr;
     QSlider* playSpeed_ = nullptr;
     QCheckBox* useReactor_ = nullptr;
+    QComboBox* lookAhead_ = nullptr;
 };

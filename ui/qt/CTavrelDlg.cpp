@@ -54,6 +54,7 @@ CTavrelDlg::CTavrelDlg(Platform& platform, CConfig config, SoundPlayer& sound, Q
       controller_(board_, options_, *this, platform),
       view_(new BoardView(board_, Surface())) {
     options_.Load(config_);
+    board_.KeepTileOddsIn(config_);
     setWindowTitle(QStringLiteral("Tavrelix"));
     setWindowIcon(ProgramIcon(kProgramIcon));
 
@@ -134,6 +135,7 @@ void CTavrelDlg::ApplyOptions(bool playStartupSound) {
         options_.PlaySpeed = 200;
     }
     board_.useActiveReactorOnly = options_.bUseReactor;
+    board_.lookAhead = options_.nPredict;
     if (options_.AlwaysHint != 0) {
         controller_.OnShowHint();
     } else {

@@ -217,6 +217,50 @@ TEST_F(OptionsDialogTest, DefaultResetsEverythingButPredictAndEnablesToMatch) {
     EXPECT_EQ(dialog.Options(), expected);
 }
 
+// The look-ahead list shows off and each depth; a depth above the deepest is shown as the
+// deepest with a note and kept until another choice is made; Default leaves the choice alone.
+TEST_F(OptionsDialogTest, LookAheadChoiceShowsAndStoresTheDepth) {
+    struct Case {
+        const char* what;
+        int stored;
+        int chosen;  // -1: left alone
+        bool pressDefault;
+        int shown;
+        int expected;
+        bool noted;
+    };
+    const Case cases[] = {
+        {"off", 0, -1, false, 0, 0, false},
+        {"deepest", 3, -1, false, 3, 3, false},
+        {"above the deepest is kept", 7, -1, false, 3, 7, true},
+        {"above the deepest, another choice", 7, 1, false, 1, 1, true},
+        {"above the deepest, the deepest chosen again", 7, 3, false, 3, 7, true},
+        {"chosen", 0, 2, false, 2, 2, false},
+        {"Default after a choice", 1, 2, true, 2, 2, false},
+        {"Default without a choice", 7, -1, true, 3, 7, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramOptions options = Unusual();
+        options.nPredict = c.stored;
+        COptionsDlg dialog(options, config_, sound_, nullptr);
+        auto* list = Child<QComboBox>(dialog, "lookAhead");
+        ASSERT_EQ(list->count(), 4);
+        EXPECT_EQ(list->itemText(0), "off");
+        EXPECT_EQ(list->itemText(3), "3 picks");
+        if (c.chosen >= 0) {
+            list->setCurrentIndex(c.chosen);
+        }
+        if (c.pressDefault) {
+            Child<QPushButton>(dialog, "default")->click();
+        }
+        EXPECT_EQ(list->currentIndex(), c.shown);
+        EXPECT_EQ(!list->toolTip().isEmpty(), c.noted) << list->toolTip().toStdString();
+        dialog.accept();
+        EXPECT_EQ(dialog.Options().nPredict, c.expected);
+    }
+}
+
 TEST_F(OptionsDialogTest, PlayButtonPlaysTheFieldsFileResolvedBesideTheProgram) {
     const struct {
         const char* typed;
