@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(ini.GetString("OPTIONS", key, "") == value);
     Check(ini.GetInt("OPTIONS", key, 0) == std::stoi(value));
     Check(ini.GetString("OPTIONS", "SoundFile", "") == "a b.wav");
-    Check(IniDocument(ReadTextFile(scratch.path).value_or("")).Entries("Other") ==
+    Check(IniDocument(ReadTextFile(scratch.path).text.value_or("")).Entries("Other") ==
           original.Entries("Other"));
     return 0;
 }
