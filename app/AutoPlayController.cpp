@@ -79,12 +79,11 @@ void AutoPlayController::Stop() {
     host_.EnableButton(kShowHintButton, true);
     host_.EnableButton(kPlayHintButton, true);
     // The status text itself stays; the next monitoring step shows it again. Until then the
-    // line says what is true now: a game that was being played is being monitored, and
-    // anything else (no game found, a game that is waiting) stays as the board has it.
+    // line says that the game is monitored, unless no game is there to monitor.
     const std::string status = board_.StatusText();
-    host_.SetLineText(kStatusLine, status == LoadString(IDS_PLAYING)
-                                       ? LoadString(IDS_MONITORING)
-                                       : SessionStatusText(status, session_));
+    host_.SetLineText(kStatusLine, status == LoadString(IDS_GAME_NOT_FOUND)
+                                       ? SessionStatusText(status, session_)
+                                       : LoadString(IDS_MONITORING));
     host_.SetBusy(false);
     running = false;
 }

@@ -258,7 +258,9 @@ bool WriteReplacement(const std::string& target, std::string_view text, FileStep
 }  // namespace
 
 int PosixFileSteps::Lock(const std::string& lockPath) {
-    const int fd = ::open(lockPath.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
+    // Without blocking, as a FIFO put in the lock file's place would hold up a plain open.
+    const int fd =
+        ::open(lockPath.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
     if (fd < 0) {
         return -1;
     }
@@ -340,6 +342,12 @@ FileSteps& SystemFileSteps() {
 }
 
 TextFileRead ReadTextFile(const std::string& path) {
+    // Opening a device can do things of its own, so anything that is not a regular file is
+    // refused before it is opened; the check after opening covers a file swapped in between.
+    struct stat status {};
+    if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        return Refused(NotRegularReason(status.st_mode));
+    }
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         if (errno != ENOENT) {
@@ -348,7 +356,6 @@ TextFileRead ReadTextFile(const std::string& path) {
         return {std::string(),
                 IsDanglingLink(path) ? "is a link to a file that does not exist yet" : ""};
     }
-    struct stat status {};
     TextFileRead read;
     if (::fstat(fd, &status) != 0) {
         read = Refused(CannotRead(errno));
