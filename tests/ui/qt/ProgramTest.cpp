@@ -247,7 +247,7 @@ TEST_F(ProgramOnX11, StartsAtOnceBesideAHostileSettingsPath) {
         std::string error;
         const auto starting = std::chrono::steady_clock::now();
         program_ = TavrelixProcess::Start(platform(), server_->display(), path, &error, {},
-                                          ChildOutput::Capture);
+                                          ChildOutput::CaptureWithErrors);
         ASSERT_TRUE(program_) << error;
         const auto startMs = std::chrono::duration_cast<std::chrono::milliseconds>(
                                  std::chrono::steady_clock::now() - starting)
