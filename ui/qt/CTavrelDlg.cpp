@@ -153,9 +153,8 @@ void CTavrelDlg::ApplyOptions(bool playStartupSound) {
 void CTavrelDlg::SetReport(StatisticsReport* report) {
     report_ = report;
     ReportStatistics();
-    if (report_ != nullptr) {
-        report_->NoteStatus(board_.StatusText());
-    }
+    // Shown again so that the report starts with the status line as it reads now.
+    controller_.ShowStatus();
 }
 
 void CTavrelDlg::FinishReport() {
