@@ -172,11 +172,13 @@ TEST(HostileSettingsPath, SizeCapIsExactlyOneMebibyte) {
     EXPECT_NE(CConfig(path).Read().Problem(), "");
 }
 
-// How many times `path` is opened while `body` runs, as the kernel reports it.
+// How many times `path` is opened while `body` runs, as the kernel reports it. The closes are
+// watched too: the kernel merges an event into an identical one still queued, so only opens
+// with closes between them are told apart.
 int OpensDuring(const std::string& path, const std::function<void()>& body) {
     const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     EXPECT_GE(watch, 0);
-    EXPECT_GE(::inotify_add_watch(watch, path.c_str(), IN_OPEN), 0);
+    EXPECT_GE(::inotify_add_watch(watch, path.c_str(), IN_OPEN | IN_CLOSE), 0);
     body();
     int opens = 0;
     alignas(inotify_event) char buffer[4096];
