@@ -29,8 +29,9 @@ constexpr std::array<int, 4> kStartPictures{56, 54, 55, 57};
 }  // namespace
 
 AutoPlayController::AutoPlayController(Board& board, const ProgramOptions& options,
-                                       ControllerHost& host, Platform& platform)
-    : board_(board), options_(options), host_(host), platform_(platform) {}
+                                       ControllerHost& host, Platform& platform,
+                                       DesktopSession session)
+    : board_(board), options_(options), host_(host), platform_(platform), session_(session) {}
 
 void AutoPlayController::StartMonitoring() {
     host_.SetTimer(kMonitorTimer, kMonitorPeriodMs);
@@ -77,8 +78,12 @@ void AutoPlayController::Stop() {
     host_.SetLineText(kTimeLine, "");
     host_.EnableButton(kShowHintButton, true);
     host_.EnableButton(kPlayHintButton, true);
-    // The status text itself stays; the next monitoring step shows it again.
-    host_.SetLineText(kStatusLine, LoadString(IDS_MONITORING));
+    // The status text itself stays; the next monitoring step shows it again. Until then the
+    // line says that the game is monitored, unless no game is there to monitor.
+    const std::string status = board_.StatusText();
+    host_.SetLineText(kStatusLine, status == LoadString(IDS_GAME_NOT_FOUND)
+                                       ? SessionStatusText(status, session_)
+                                       : LoadString(IDS_MONITORING));
     host_.SetBusy(false);
     running = false;
 }
@@ -114,7 +119,7 @@ void AutoPlayController::RefreshView() {
 }
 
 void AutoPlayController::ShowStatus() {
-    host_.SetLineText(kStatusLine, board_.StatusText());
+    host_.SetLineText(kStatusLine, SessionStatusText(board_.StatusText(), session_));
 }
 
 bool AutoPlayController::BoardVisible() {

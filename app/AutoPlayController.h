@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "app/ControllerHost.h"
+#include "app/DesktopSession.h"
 #include "engine/Board.h"
 #include "platform/InputDevice.h"
 #include "platform/Platform.h"
@@ -18,8 +19,9 @@
 // leave the reading out then, so that two locating passes never overlap.
 class AutoPlayController {
   public:
+    // `session` decides how "Game Not Found" is worded (see SessionStatusText).
     AutoPlayController(Board& board, const ProgramOptions& options, ControllerHost& host,
-                       Platform& platform);
+                       Platform& platform, DesktopSession session = DesktopSession::kX11);
 
     // Arms the monitoring timers; the main window does so once, when it is set up.
     void StartMonitoring();
@@ -31,6 +33,8 @@ class AutoPlayController {
     void OnTimer(int id);
     // Redraws the board view and shows the board's status text.
     void RefreshView();
+    // Shows the board's status text on the status line.
+    void ShowStatus();
 
     bool Running() const { return running; }
 
@@ -49,12 +53,12 @@ class AutoPlayController {
     // Whether this thread may read the game now: not while the worker does.
     bool MayReadGame() const { return board_.autoPlay == 0; }
     bool BoardVisible();
-    void ShowStatus();
 
     Board& board_;
     const ProgramOptions& options_;
     ControllerHost& host_;
     Platform& platform_;
+    const DesktopSession session_;
 
     bool running = false;
     std::int64_t startTime = 0;

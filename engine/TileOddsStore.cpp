@@ -17,8 +17,8 @@ std::string EvenKey(int kind) {
     return "Even" + std::to_string(kind);
 }
 
-double ReadCount(const CConfig& config, std::string_view key) {
-    const std::string text = config.GetString(kTileOddsSection, key, "0");
+double ReadCount(const SettingsSnapshot& settings, std::string_view key) {
+    const std::string text = settings.GetString(kTileOddsSection, key, "0");
     char* end = nullptr;
     const double value = std::strtod(text.c_str(), &end);
     return end != text.c_str() && std::isfinite(value) && value > 0 ? value : 0;
@@ -33,13 +33,15 @@ std::string CountText(double value) {
 }  // namespace
 
 TileOdds::Counts LoadTileOdds(const CConfig& config) {
+    // One read of the file for all the counts.
+    const SettingsSnapshot settings = config.Read();
     TileOdds::Counts counts;
-    counts.dealt = ReadCount(config, "Dealt");
-    counts.wild = ReadCount(config, "Wild");
+    counts.dealt = ReadCount(settings, "Dealt");
+    counts.wild = ReadCount(settings, "Wild");
     for (int kind = 0; kind < TileOdds::kKindLimit; ++kind) {
         if (TileOdds::IsPlainKind(kind)) {
-            counts.seen[kind] = ReadCount(config, SeenKey(kind));
-            counts.expected[kind] = ReadCount(config, EvenKey(kind));
+            counts.seen[kind] = ReadCount(settings, SeenKey(kind));
+            counts.expected[kind] = ReadCount(settings, EvenKey(kind));
         }
     }
     return counts;

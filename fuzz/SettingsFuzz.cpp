@@ -48,6 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The text the editor writes reads as the text it read.
     const IniDocument original(text);
     const IniDocument reread(original.Text());
+    // Every line keeps its own ending, so a whole file comes back byte for byte.
+    if (text.empty() || text.back() == '\n') {
+        Check(original.Text() == text);
+    }
     Check(reread.Entries("OPTIONS") == original.Entries("OPTIONS"));
     Check(reread.Entries("Other") == original.Entries("Other"));
     Check(reread.Value("OPTIONS", key) == original.Value("OPTIONS", key));
@@ -65,11 +69,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         file << text;
     }
     const IniFile ini(scratch.path);
+    // A file the store refuses (binary data) is never written over.
+    if (!ReadTextFile(scratch.path).text) {
+        Check(!ini.WriteStrings("OPTIONS", {{key, value}}));
+        Check(ReadTextFile(scratch.path).problem == "holds binary data, not text");
+        return 0;
+    }
     Check(ini.WriteStrings("OPTIONS", {{key, value}, {"SoundFile", "a b.wav"}}));
-    Check(ini.GetString("OPTIONS", key, "") == value);
-    Check(ini.GetInt("OPTIONS", key, 0) == std::stoi(value));
-    Check(ini.GetString("OPTIONS", "SoundFile", "") == "a b.wav");
-    Check(IniDocument(ReadTextFile(scratch.path).value_or("")).Entries("Other") ==
+    const IniContents written = ini.Read();
+    Check(written.GetString("OPTIONS", key, "") == value);
+    Check(written.GetInt("OPTIONS", key, 0) == std::stoi(value));
+    Check(written.GetString("OPTIONS", "SoundFile", "") == "a b.wav");
+    Check(IniDocument(ReadTextFile(scratch.path).text.value_or("")).Entries("Other") ==
           original.Entries("Other"));
     return 0;
 }

@@ -18,6 +18,9 @@ constexpr std::array<std::pair<int, const char*>, 13> kStrings{{
     {IDS_GAMES_FORMAT, "Games: %d"},
     {IDS_TOKENS_FORMAT, "Tokens: %d"},
     {IDS_BEST_FORMAT, "Best: %d"},
+    {IDS_GAME_NOT_FOUND_WAYLAND,
+     "Game Not Found: on Wayland, start the browser under XWayland (Chromium "
+     "--ozone-platform=x11, Firefox MOZ_ENABLE_WAYLAND=0)"},
     {IDS_PLAY_SPEED_FORMAT, "Play Speed      %d"},
 }};
 

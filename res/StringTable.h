@@ -16,6 +16,8 @@ enum StringId : int {
     IDS_GAMES_FORMAT = 520,
     IDS_TOKENS_FORMAT = 521,
     IDS_BEST_FORMAT = 522,
+    // "Game Not Found" in a Wayland session, with the way to start the browser under XWayland.
+    IDS_GAME_NOT_FOUND_WAYLAND = 530,
     IDS_PLAY_SPEED_FORMAT = 57665,
 };
 

@@ -67,13 +67,14 @@ IniDocument::IniDocument(std::string_view text) {
     while (!text.empty()) {
         const std::size_t newline = text.find('\n');
         std::string_view line = text.substr(0, newline);
-        if (!line.empty() && line.back() == '\r') {
+        const bool crlf = newline != std::string_view::npos && !line.empty() && line.back() == '\r';
+        if (crlf) {
             line.remove_suffix(1);
-            if (lines_.empty() && newline != std::string_view::npos) {
-                lineEnd_ = "\r\n";
-            }
         }
-        lines_.emplace_back(line);
+        if (lines_.empty()) {
+            crlf_ = crlf;
+        }
+        lines_.push_back({std::string(line), newline == std::string_view::npos ? crlf_ : crlf});
         text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
     }
 }
@@ -88,7 +89,7 @@ std::optional<std::string> IniDocument::Value(std::string_view section,
     if (!at) {
         return std::nullopt;
     }
-    const ParsedLine parsed = Parse(lines_[*at]);
+    const ParsedLine parsed = Parse(lines_[*at].text);
     if (!parsed.value) {
         return std::nullopt;
     }
@@ -102,7 +103,7 @@ std::vector<std::string> IniDocument::Entries(std::string_view section) const {
         return entries;
     }
     for (std::size_t i = lines->header + 1; i < lines->end; ++i) {
-        const ParsedLine parsed = Parse(lines_[i]);
+        const ParsedLine parsed = Parse(lines_[i].text);
         if (parsed.kind != ParsedLine::Kind::kEntry) {
             continue;
         }
@@ -117,31 +118,31 @@ void IniDocument::Set(std::string_view section, std::string_view key, std::strin
     key = Trim(key);
     const std::optional<SectionLines> lines = FindSection(section);
     if (!lines) {
-        lines_.push_back("[" + std::string(section) + "]");
-        lines_.push_back(EntryLine(key, value));
+        lines_.push_back({"[" + std::string(section) + "]", crlf_});
+        lines_.push_back({EntryLine(key, value), crlf_});
         return;
     }
     if (const std::optional<std::size_t> at = FindKey(*lines, key)) {
-        lines_[*at] = EntryLine(Parse(lines_[*at]).name, value);
+        lines_[*at].text = EntryLine(Parse(lines_[*at].text).name, value);
         return;
     }
     // After the last entry rather than at the very end, so that blank lines and a comment that
     // introduce the next section stay in front of it.
     std::size_t insertAfter = lines->header;
     for (std::size_t i = lines->header + 1; i < lines->end; ++i) {
-        if (Parse(lines_[i]).kind == ParsedLine::Kind::kEntry) {
+        if (Parse(lines_[i].text).kind == ParsedLine::Kind::kEntry) {
             insertAfter = i;
         }
     }
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAfter + 1),
-                  EntryLine(key, value));
+                  Line{EntryLine(key, value), crlf_});
 }
 
 std::string IniDocument::Text() const {
     std::string text(byteOrderMark_ ? kByteOrderMark : std::string_view());
-    for (const std::string& line : lines_) {
-        text += line;
-        text += lineEnd_;
+    for (const Line& line : lines_) {
+        text += line.text;
+        text += line.crlf ? "\r\n" : "\n";
     }
     return text;
 }
@@ -149,12 +150,12 @@ std::string IniDocument::Text() const {
 std::optional<IniDocument::SectionLines> IniDocument::FindSection(std::string_view name) const {
     name = Trim(name);
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-        const ParsedLine header = Parse(lines_[i]);
+        const ParsedLine header = Parse(lines_[i].text);
         if (header.kind != ParsedLine::Kind::kSection || !SameName(header.name, name)) {
             continue;
         }
         std::size_t end = i + 1;
-        while (end < lines_.size() && Parse(lines_[end]).kind != ParsedLine::Kind::kSection) {
+        while (end < lines_.size() && Parse(lines_[end].text).kind != ParsedLine::Kind::kSection) {
             ++end;
         }
         return SectionLines{i, end};
@@ -166,7 +167,7 @@ std::optional<std::size_t> IniDocument::FindKey(const SectionLines& section,
                                                 std::string_view key) const {
     key = Trim(key);
     for (std::size_t i = section.header + 1; i < section.end; ++i) {
-        const ParsedLine parsed = Parse(lines_[i]);
+        const ParsedLine parsed = Parse(lines_[i].text);
         if (parsed.kind == ParsedLine::Kind::kEntry && SameName(parsed.name, key)) {
             return i;
         }

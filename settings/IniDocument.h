@@ -12,8 +12,10 @@
 // count. Lines are kept as written, so an edit changes only the line it has to.
 class IniDocument {
   public:
-    // Accepts LF and CRLF line ends; lines added later use the ending of the first line. A
-    // UTF-8 byte-order mark at the start is set aside and written back by Text.
+    // Accepts LF and CRLF line ends, mixed as they come: each line keeps its own ending, so an
+    // edit leaves every other byte as it was. Lines added later, and a last line that had no
+    // ending, use the ending of the first line. A UTF-8 byte-order mark at the start is set
+    // aside and written back by Text.
     explicit IniDocument(std::string_view text);
 
     // The value of the first `key` in the first section called `section`; nothing when either is
@@ -41,7 +43,14 @@ class IniDocument {
     std::optional<SectionLines> FindSection(std::string_view name) const;
     std::optional<std::size_t> FindKey(const SectionLines& section, std::string_view key) const;
 
-    std::vector<std::string> lines_;
-    std::string lineEnd_ = "\n";
+    // One line of the file without its ending, and whether that ending is CRLF (else LF).
+    struct Line {
+        std::string text;
+        bool crlf;
+    };
+
+    std::vector<Line> lines_;
+    // The ending of new lines: that of the first line.
+    bool crlf_ = false;
     bool byteOrderMark_ = false;
 };

@@ -4,8 +4,6 @@
 #include <optional>
 #include <utility>
 
-#include "settings/IniDocument.h"
-
 namespace {
 
 bool IsBlank(char c) {
@@ -42,44 +40,34 @@ bool HasLineBreak(std::string_view text) {
     return text.find_first_of("\r\n") != std::string_view::npos;
 }
 
-IniDocument Load(const std::string& path) {
-    return IniDocument(ReadTextFile(path).value_or(std::string()));
-}
-
-// The value as the string reader gives it, or nothing when the key is missing.
-std::optional<std::string> Lookup(const std::string& path, std::string_view section,
-                                  std::string_view key) {
-    const std::optional<std::string> value = Load(path).Value(section, key);
-    if (!value) {
-        return std::nullopt;
-    }
-    return std::string(StripQuotes(*value));
-}
-
 }  // namespace
 
-IniFile::IniFile(std::string path, FileSteps& steps) : path_(std::move(path)), steps_(steps) {}
+IniContents::IniContents(const TextFileRead& read)
+    : document_(read.text.value_or(std::string())),
+      refused_(!read.text.has_value()),
+      problem_(read.problem) {}
 
-int IniFile::GetInt(std::string_view section, std::string_view key, int defaultValue) const {
-    const std::optional<std::string> value = Lookup(path_, section, key);
-    if (!value || value->empty()) {
+int IniContents::GetInt(std::string_view section, std::string_view key, int defaultValue) const {
+    const std::optional<std::string> value = document_.Value(section, key);
+    if (!value) {
         return defaultValue;
     }
-    return ParseInt(*value);
+    const std::string_view text = StripQuotes(*value);
+    return text.empty() ? defaultValue : ParseInt(text);
 }
 
-std::string IniFile::GetString(std::string_view section, std::string_view key,
-                               std::string_view defaultText) const {
-    if (std::optional<std::string> value = Lookup(path_, section, key)) {
-        return std::move(*value);
+std::string IniContents::GetString(std::string_view section, std::string_view key,
+                                   std::string_view defaultText) const {
+    if (const std::optional<std::string> value = document_.Value(section, key)) {
+        return std::string(StripQuotes(*value));
     }
     const std::size_t last = defaultText.find_last_not_of(' ');
     return std::string(defaultText.substr(0, last == std::string_view::npos ? 0 : last + 1));
 }
 
-std::string IniFile::GetSection(std::string_view section, std::size_t bufferBytes) const {
+std::string IniContents::GetSection(std::string_view section, std::size_t bufferBytes) const {
     std::string buffer;
-    for (const std::string& entry : Load(path_).Entries(section)) {
+    for (const std::string& entry : document_.Entries(section)) {
         // The entry, its null character and the closing null character must all fit.
         if (buffer.size() + entry.size() + 2 > bufferBytes) {
             break;
@@ -89,6 +77,12 @@ std::string IniFile::GetSection(std::string_view section, std::size_t bufferByte
     }
     buffer += '\0';
     return buffer;
+}
+
+IniFile::IniFile(std::string path, FileSteps& steps) : path_(std::move(path)), steps_(steps) {}
+
+IniContents IniFile::Read() const {
+    return IniContents(ReadTextFile(path_));
 }
 
 bool IniFile::WriteString(std::string_view section, std::string_view key,

@@ -6,19 +6,16 @@
 #include <utility>
 #include <vector>
 
+#include "settings/IniDocument.h"
 #include "settings/TextFile.h"
 
-// One initialization file, read and written with the observable behaviour of the Windows
-// functions GetPrivateProfileInt, GetPrivateProfileString, GetPrivateProfileSection and
-// WritePrivateProfileString. Nothing is cached: every call opens the file anew, so a change made
-// by hand is seen at the next read. A missing or unreadable file reads as empty. Writes are
-// made one at a time under an advisory lock (see UpdateTextFile).
-class IniFile {
+// The text of an initialization file as read at one moment, read with the observable behaviour
+// of the Windows functions GetPrivateProfileInt, GetPrivateProfileString and
+// GetPrivateProfileSection. The text is parsed once, whatever the number of keys read from it.
+class IniContents {
   public:
-    // Keys and their values, in the order they are written.
-    using Entries = std::vector<std::pair<std::string, std::string>>;
-
-    explicit IniFile(std::string path, FileSteps& steps = SystemFileSteps());
+    // `read` as ReadTextFile gives it; a refused file reads as empty.
+    explicit IniContents(const TextFileRead& read);
 
     // The value as an integer: optional blanks and sign, then decimal digits; anything after the
     // digits is ignored and a value without digits is 0. A missing key or an empty value gives
@@ -35,6 +32,30 @@ class IniFile {
     // that fit in `bufferBytes`, the closing null included, are returned. The number of bytes
     // used, as Windows reports it, is the size of the result less one.
     std::string GetSection(std::string_view section, std::size_t bufferBytes) const;
+
+    // Whether the file was refused (see TextFileRead), and what is worth telling about it.
+    bool Refused() const { return refused_; }
+    const std::string& Problem() const { return problem_; }
+
+  private:
+    IniDocument document_;
+    bool refused_;
+    std::string problem_;
+};
+
+// One initialization file. Nothing is cached: every read opens the file anew, so a change made
+// by hand is seen at the next read. A missing, unreadable or refused file reads as empty. Writes
+// have the observable behaviour of WritePrivateProfileString and are made one at a time under
+// an advisory lock (see UpdateTextFile).
+class IniFile {
+  public:
+    // Keys and their values, in the order they are written.
+    using Entries = std::vector<std::pair<std::string, std::string>>;
+
+    explicit IniFile(std::string path, FileSteps& steps = SystemFileSteps());
+
+    // The whole file, read once, for a group of reads.
+    IniContents Read() const;
 
     // Sets `key` in `section` to `text`, creating the file, section or key as needed and keeping
     // every other line. The file is replaced atomically; on failure it is left unchanged and the

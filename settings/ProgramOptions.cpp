@@ -67,16 +67,16 @@ ProgramOptions ProgramOptions::Defaults() {
     return options;
 }
 
-void ProgramOptions::Load(const CConfig& config) {
+void ProgramOptions::Load(const SettingsSnapshot& settings) {
     for (const OptionKey& key : kOptionKeys) {
         std::visit(Overloaded{
                        [&](const IntOption& option) {
                            this->*option.field =
-                               config.GetInt(kOptionsSection, key.name, option.defaultValue);
+                               settings.GetInt(kOptionsSection, key.name, option.defaultValue);
                        },
                        [&](const TextOption& option) {
                            this->*option.field =
-                               config.GetString(kOptionsSection, key.name, option.defaultText);
+                               settings.GetString(kOptionsSection, key.name, option.defaultText);
                        },
                    },
                    key.type);

@@ -26,8 +26,9 @@ struct ProgramOptions {
     // Every field at its key's default.
     static ProgramOptions Defaults();
 
-    // Reads every field; a key missing from the file gives the key's default.
-    void Load(const CConfig& config = CConfig());
+    // Reads every field from one reading of the file; a key missing from it gives the key's
+    // default.
+    void Load(const SettingsSnapshot& settings);
 
     // Writes every field in one replacement of the file, keeping its other lines. False when
     // the file could not be written; it then keeps what it had, and the record stays as it is.

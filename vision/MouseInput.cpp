@@ -1,6 +1,5 @@
 #include "vision/MouseInput.h"
 
-#include <cassert>
 #include <random>
 
 #include "platform/AbsoluteCoordinates.h"
@@ -116,7 +115,10 @@ bool ClickInRect(Platform& platform, WindowHandle window, const ScreenRect& rect
                  MouseButton button, CursorRestore restore, ClickCount count,
                  std::uint32_t delayBeforeRestoreMs, std::uint32_t delayAfterMoveMs,
                  const PressGate& gate) {
-    assert(rect.right > rect.left && rect.bottom > rect.top);
+    // An empty or inverted rectangle has no point to click; the random pick below needs one.
+    if (rect.right <= rect.left || rect.bottom <= rect.top) {
+        return false;
+    }
     const ButtonFlags flags = button == MouseButton::Left    ? Primary(platform)
                               : button == MouseButton::Right ? Secondary(platform)
                                                              : kMiddle;

@@ -52,10 +52,11 @@ struct ClickPlan {
 // the button. True when every press was made.
 bool Click(Platform& platform, const ClickPlan& plan, const PressGate& gate);
 
-// Clicks `button` at a random point of `rect` (window coordinates, right and bottom excluded;
-// at least one pixel wide and tall) through Click(). Left and right follow the swap setting;
+// Clicks `button` at a random point of `rect` (window coordinates, right and bottom excluded)
+// through Click(). Left and right follow the swap setting;
 // the middle button does not. When restoring, the cursor goes back to where it was after
-// `delayBeforeRestoreMs`. False, without moving the cursor, when the window is gone.
+// `delayBeforeRestoreMs`. False, without moving the cursor, when the window is gone or the
+// rectangle is empty.
 bool ClickInRect(Platform& platform, WindowHandle window, const ScreenRect& rect,
                  MouseButton button, CursorRestore restore, ClickCount count,
                  std::uint32_t delayBeforeRestoreMs, std::uint32_t delayAfterMoveMs,

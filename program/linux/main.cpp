@@ -107,6 +107,9 @@ int main(int argc, char* argv[]) {
     WaveSoundPlayer sound(&app);
     CTavrelDlg dialog(x11->platform(), settingsPath.empty() ? CConfig() : CConfig(settingsPath),
                       sound);
+    if (!dialog.SettingsProblem().empty()) {
+        std::fprintf(stderr, "tavrelix: %s\n", dialog.SettingsProblem().c_str());
+    }
     StatisticsReport statistics(stdout);
     dialog.show();
     dialog.OnInitDialog();

@@ -82,9 +82,10 @@ TEST_P(AutoPlayEnding, LeavesTheControllerMonitoring) {
             });
             break;
     }
-    // The stop comes at the supervision step after the worker's next iteration.
+    // The stop comes at the supervision step after the worker's next iteration. A game whose
+    // window is gone is not said to be monitored.
     EXPECT_TRUE(RunUntilStopped(3000));
-    ExpectMonitoringState(mark);
+    ExpectMonitoringState(mark, ending == Ending::Closed ? "Game Not Found" : "Monitoring game");
 }
 
 INSTANTIATE_TEST_SUITE_P(

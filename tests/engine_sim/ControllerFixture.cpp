@@ -49,7 +49,7 @@ bool ControllerFixture::RunUntilStopped(std::uint32_t ms, std::uint32_t coarseSt
         ms, [&] { return !controller_.Running(); }, coarseStepMs);
 }
 
-void ControllerFixture::ExpectMonitoringState(std::size_t historyMark) {
+void ControllerFixture::ExpectMonitoringState(std::size_t historyMark, const std::string& status) {
     EXPECT_FALSE(controller_.Running());
     EXPECT_FALSE(board_.WorkerRunning());
     EXPECT_EQ(board_.autoPlay, 0);
@@ -70,8 +70,9 @@ void ControllerFixture::ExpectMonitoringState(std::size_t historyMark) {
     const auto& history = dialog_.statusHistory;
     ASSERT_LE(historyMark, history.size());
     EXPECT_NE(std::find(history.begin() + static_cast<std::ptrdiff_t>(historyMark), history.end(),
-                        "Monitoring game"),
-              history.end());
+                        status),
+              history.end())
+        << "status now: " << dialog_.lines[0];
 }
 
 void ControllerFixture::PlayGameToItsEnd() {

@@ -52,8 +52,10 @@ class ControllerFixture : public testing::Test {
     // 0 (see SimDialog::RunFor); whether it ended.
     bool RunUntilStopped(std::uint32_t ms, std::uint32_t coarseStepMs = 0);
     // The state every way of ending auto-play leaves, checked from status history entry
-    // `historyMark` on.
-    void ExpectMonitoringState(std::size_t historyMark);
+    // `historyMark` on: the status line said `status` since then. That is "Monitoring game"
+    // while the game's window is there, and "Game Not Found" when it is not.
+    void ExpectMonitoringState(std::size_t historyMark,
+                               const std::string& status = "Monitoring game");
     // Plays the game on the board to its end directly, as its own player would; the game then
     // shows its end-of-game screen.
     void PlayGameToItsEnd();

@@ -152,4 +152,27 @@ TEST_F(MonitoringTest, NoReadingBesideTheWorker) {
     EXPECT_GT(capture_.userInterfaceCaptures, 0);
 }
 
+// Stop says what is true: with no game ever found the status line keeps "Game Not Found"
+// rather than claiming that a game is monitored.
+TEST_F(MonitoringTest, StopWithoutAGameKeepsGameNotFound) {
+    {
+        std::lock_guard lock(sim_.mutex);
+        sim_.desktop.Close(browser_.Handle());
+    }
+    dialog_.RunFor(2 * kMonitorMs);
+    ASSERT_EQ(dialog_.lines[0], "Game Not Found");
+    const std::size_t mark = dialog_.statusHistory.size();
+    StartAutoPlay();
+    // Auto-play may end by itself, as the game's window is gone; otherwise Stop ends it.
+    if (!RunUntilStopped(1000)) {
+        StopCommand();
+    }
+    EXPECT_FALSE(controller_.Running());
+    EXPECT_EQ(dialog_.lines[0], "Game Not Found");
+    const auto& history = dialog_.statusHistory;
+    EXPECT_EQ(std::find(history.begin() + static_cast<std::ptrdiff_t>(mark), history.end(),
+                        "Monitoring game"),
+              history.end());
+}
+
 }  // namespace

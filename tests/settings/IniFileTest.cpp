@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "settings/IniDocument.h"
 #include "tests/settings/TempDir.h"
 
 using namespace std::string_literals;
@@ -59,7 +60,7 @@ TEST(IniFileRead, StringsFollowTheWindowsRules) {
         {"Missing", "Volume", "fallback  ", "fallback"},
         {"Sound", "Missing", "", ""},
     };
-    const IniFile ini(path);
+    const IniContents ini = IniFile(path).Read();
     for (const StringCase& c : cases) {
         EXPECT_EQ(ini.GetString(c.section, c.key, c.defaultText), c.expected)
             << "[" << c.section << "] " << c.key;
@@ -70,8 +71,8 @@ TEST(IniFileRead, ByteOrderMarkBeforeTheFirstSectionIsSkipped) {
     TempDir dir;
     const std::string path = dir.File("Tavrel.ini");
     WriteFile(path, "\xEF\xBB\xBF[OPTIONS]\r\nPlaySpeed=300\r\n");
-    EXPECT_EQ(IniFile(path).GetInt("OPTIONS", "PlaySpeed", 1000), 300);
-    EXPECT_EQ(IniFile(path).GetSection("OPTIONS", 100), "PlaySpeed=300"s + '\0' + '\0');
+    EXPECT_EQ(IniFile(path).Read().GetInt("OPTIONS", "PlaySpeed", 1000), 300);
+    EXPECT_EQ(IniFile(path).Read().GetSection("OPTIONS", 100), "PlaySpeed=300"s + '\0' + '\0');
 }
 
 TEST(IniFileRead, IntegersFollowTheWindowsRules) {
@@ -87,11 +88,11 @@ TEST(IniFileRead, IntegersFollowTheWindowsRules) {
         {"plus", 7},     {"minus", -12}, {"trailing", 123}, {"words", 0},    {"empty", 55},
         {"wrapped", -1}, {"spaced", 12}, {"quoted", 9},     {"signOnly", 0}, {"missing", 55},
     };
-    const IniFile ini(path);
+    const IniContents ini = IniFile(path).Read();
     for (const auto& c : cases) {
         EXPECT_EQ(ini.GetInt("n", c.key, 55), c.expected) << c.key;
     }
-    EXPECT_EQ(IniFile(dir.File("none.ini")).GetInt("N", "plus", 55), 55);
+    EXPECT_EQ(IniFile(dir.File("none.ini")).Read().GetInt("N", "plus", 55), 55);
 }
 
 TEST(IniFileRead, CrlfFileReadsLikeLfFile) {
@@ -102,8 +103,8 @@ TEST(IniFileRead, CrlfFileReadsLikeLfFile) {
     }
     WriteFile(dir.File("lf.ini"), kHandWritten);
     WriteFile(dir.File("crlf.ini"), crlf);
-    const IniFile lf(dir.File("lf.ini"));
-    const IniFile windows(dir.File("crlf.ini"));
+    const IniContents lf = IniFile(dir.File("lf.ini")).Read();
+    const IniContents windows = IniFile(dir.File("crlf.ini")).Read();
     for (const std::string_view key : {"Volume", "Name", "Half", "Bare", "Empty", "Dup"}) {
         EXPECT_EQ(windows.GetString("Sound", key, "d"), lf.GetString("Sound", key, "d")) << key;
     }
@@ -115,19 +116,19 @@ TEST(IniFileRead, SeesChangesMadeByHandBetweenReads) {
     const std::string path = dir.File("Tavrel.ini");
     const IniFile ini(path);
     ASSERT_TRUE(ini.WriteString("S", "k", "1"));
-    EXPECT_EQ(ini.GetInt("S", "k", 0), 1);
+    EXPECT_EQ(ini.Read().GetInt("S", "k", 0), 1);
     WriteFile(path, "[S]\nk=2\n");
-    EXPECT_EQ(ini.GetInt("S", "k", 0), 2);
+    EXPECT_EQ(ini.Read().GetInt("S", "k", 0), 2);
 }
 
 TEST(IniFileSection, GivesTrimmedEntriesAsNullTerminatedStrings) {
     TempDir dir;
     const std::string path = dir.File("Tavrel.ini");
     WriteFile(path, "[Rooms]\n; a comment\nRoom A = addr=x\n\nLobby\n  Room B=b  \n[Next]\nc=d\n");
-    const IniFile ini(path);
+    const IniContents ini = IniFile(path).Read();
     EXPECT_EQ(ini.GetSection("rooms", 32767), "Room A=addr=x\0Lobby\0Room B=b\0\0"s);
     EXPECT_EQ(ini.GetSection("Missing", 32767), "\0"s);
-    EXPECT_EQ(IniFile(dir.File("none.ini")).GetSection("Rooms", 32767), "\0"s);
+    EXPECT_EQ(IniFile(dir.File("none.ini")).Read().GetSection("Rooms", 32767), "\0"s);
 }
 
 TEST(IniFileSection, KeepsOnlyTheWholeEntriesThatFit) {
@@ -145,7 +146,7 @@ TEST(IniFileSection, KeepsOnlyTheWholeEntriesThatFit) {
         {4, "\0"s},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(IniFile(path).GetSection("S", c.bufferBytes), c.expected) << c.bufferBytes;
+        EXPECT_EQ(IniFile(path).Read().GetSection("S", c.bufferBytes), c.expected) << c.bufferBytes;
     }
 }
 
@@ -201,6 +202,29 @@ TEST(IniFileWrite, ChangesOneLineAndKeepsEverythingElse) {
         EXPECT_TRUE(IniFile(path).WriteString(c.section, c.key, c.value));
         EXPECT_EQ(ReadFile(path), c.after) << "[" << c.section << "] " << c.key;
         EXPECT_EQ(dir.Names(), (std::vector<std::string>{"Tavrel.ini", "Tavrel.ini.lock"}));
+    }
+}
+
+// A file whose lines end in LF and CRLF by turns (edited on two systems) keeps every line's own
+// ending through a write: only the changed line's text changes, and added lines take the first
+// line's ending.
+TEST(IniFileWrite, EachLineKeepsItsOwnEnding) {
+    const WriteCase cases[] = {
+        {"[A]\nx=1\r\ny=2\n; note\r\n", "A", "x", "5", "[A]\nx=5\r\ny=2\n; note\r\n"},
+        {"[A]\r\nx=1\ny=2\r\n\n[B]\r\nz=3\n", "B", "z", "4", "[A]\r\nx=1\ny=2\r\n\n[B]\r\nz=4\n"},
+        {"[A]\r\nx=1\n[B]\nz=3\n", "A", "added", "6", "[A]\r\nx=1\nadded=6\r\n[B]\nz=3\n"},
+        {"[A]\nx=1\r\n", "New", "k", "v", "[A]\nx=1\r\n[New]\nk=v\n"},
+        {"[A]\r\nx=1\ny=2", "A", "x", "0", "[A]\r\nx=0\ny=2\r\n"},
+    };
+    for (const WriteCase& c : cases) {
+        TempDir dir;
+        const std::string path = dir.File("Tavrel.ini");
+        WriteFile(path, *c.before);
+        EXPECT_TRUE(IniFile(path).WriteString(c.section, c.key, c.value));
+        EXPECT_EQ(ReadFile(path), c.after) << "[" << c.section << "] " << c.key;
+        // Reading and writing back without a change gives the same bytes again.
+        IniDocument unchanged(c.after);
+        EXPECT_EQ(unchanged.Text(), c.after);
     }
 }
 

@@ -27,7 +27,7 @@ TEST(ProgramOptions, NoSettingsFileGivesTheDefaultsAndNoRooms) {
     TempDir dir;
     const CConfig config(dir.File("Tavrel.ini"));
     ProgramOptions options;
-    options.Load(config);
+    options.Load(config.Read());
     EXPECT_EQ(options, Defaults());
     EXPECT_EQ(ProgramOptions::Defaults(), Defaults());
     std::vector<std::string> keys;
@@ -60,7 +60,7 @@ TEST(ProgramOptions, SaveToAFreshFileWritesOneSectionInSaveOrder) {
               "UseWildCard=13\n");
     // Read back, each number is held to its key's range.
     ProgramOptions loaded;
-    loaded.Load(config);
+    loaded.Load(config.Read());
     EXPECT_EQ(loaded, (ProgramOptions{1, 1, 1, 1, 1, 1, 1, 1, 6, 1, "my sound.wav", 0, 1, 1}));
 }
 
@@ -87,7 +87,7 @@ TEST(ProgramOptions, HandWrittenFileIsReadAndKeptOnSave) {
     WriteFile(config.path, kHandWritten);
 
     ProgramOptions options;
-    options.Load(config);
+    options.Load(config.Read());
     ProgramOptions expected = Defaults();
     expected.nPredict = 3;
     expected.PlaySpeed = 50;
@@ -152,7 +152,7 @@ TEST(ProgramOptions, SaveReplacesTheFileOnceWithAllValues) {
     const CConfig config(dir.File("Tavrel.ini"), steps);
     WriteFile(config.path, kHandWritten);
     ProgramOptions options;
-    options.Load(config);
+    options.Load(config.Read());
     options.PlayTime = 2;
     options.SoundFile = "other.wav";
 
@@ -165,7 +165,7 @@ TEST(ProgramOptions, SaveReplacesTheFileOnceWithAllValues) {
     EXPECT_TRUE(options.Save(config));
     EXPECT_EQ(steps.renames, 2);
     ProgramOptions loaded;
-    loaded.Load(config);
+    loaded.Load(config.Read());
     EXPECT_EQ(loaded, options);
 }
 

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <iostream>
 #include <optional>
 #include <random>
@@ -153,7 +154,7 @@ TEST(SettingsFileFault, WritesGoThroughLinksToTheirTargets) {
         EXPECT_EQ(ReadFile(target), c.targetExists ? "; kept\n[OPTIONS]\nPlaySpeed=800\n"
                                                    : "[OPTIONS]\nPlaySpeed=800\n")
             << c.what;
-        EXPECT_EQ(IniFile(link).GetInt("OPTIONS", "PlaySpeed", 0), 800) << c.what;
+        EXPECT_EQ(IniFile(link).Read().GetInt("OPTIONS", "PlaySpeed", 0), 800) << c.what;
         // The temporary file and the lock are made beside the target, never beside the link.
         std::vector<std::string> shared;
         for (const auto& entry : std::filesystem::directory_iterator(dir.File("shared"))) {
@@ -223,6 +224,53 @@ TEST(SettingsFileFault, LeftoverTemporaryFilesGoOnlyWhenNoWriterHoldsTheLock) {
     EXPECT_EQ(ReadFile(path), "; kept\n[OPTIONS]\nPlaySpeed=900\n");
     EXPECT_EQ(dir.Names(),
               (std::vector<std::string>{"Other.ini.tmp-99999-0", "Tavrel.ini", "Tavrel.ini.lock"}));
+}
+
+// A write removes only the leftovers named the way this store names its temporary files; a
+// user's file that merely starts the same way stays.
+TEST(SettingsFileFault, WriteRemovesOnlyItsOwnLeftovers) {
+    const struct {
+        std::string_view name;
+        bool removed;
+    } cases[] = {
+        {"Tavrel.ini.tmp-123-0", true},           {"Tavrel.ini.tmp-4194304-99", true},
+        {"Tavrel.ini.tmp-before-upgrade", false}, {"Tavrel.ini.tmp-123", false},
+        {"Tavrel.ini.tmp-123-", false},           {"Tavrel.ini.tmp--0", false},
+        {"Tavrel.ini.tmp-12x-0", false},          {"Tavrel.ini.tmp-123-0.bak", false},
+        {"Tavrel.ini.tmp-123-0-1", false},        {"Other.ini.tmp-123-0", false},
+    };
+    TempDir dir;
+    const std::string path = dir.File("Tavrel.ini");
+    WriteFile(path, kBefore);
+    for (const auto& c : cases) {
+        WriteFile(dir.File(c.name), "someone's file");
+    }
+    ASSERT_TRUE(IniFile(path).WriteString("OPTIONS", "PlaySpeed", "900"));
+    for (const auto& c : cases) {
+        EXPECT_EQ(std::filesystem::exists(dir.File(c.name)), !c.removed) << c.name;
+    }
+}
+
+// A writer that holds the lock and never lets go makes a write fail after a few seconds, with
+// the file as it was, rather than hold up the window's thread for good.
+TEST(SettingsFileFault, WriteGivesUpOnALockHeldForGood) {
+    TempDir dir;
+    const std::string path = dir.File("Tavrel.ini");
+    WriteFile(path, kBefore);
+    const int held = ::open(dir.File("Tavrel.ini.lock").c_str(), O_RDONLY | O_CREAT, 0644);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    std::promise<bool> result;
+    std::future<bool> written = result.get_future();
+    std::thread writer(
+        [&] { result.set_value(IniFile(path).WriteString("OPTIONS", "PlaySpeed", "900")); });
+    // Far longer than the wait for the lock; a writer that waits for ever is let go after it.
+    const bool ended = written.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    ::close(held);
+    writer.join();
+    EXPECT_TRUE(ended) << "the write still waited for the lock after 20 s";
+    EXPECT_FALSE(written.get());
+    EXPECT_EQ(ReadFile(path), kBefore);
 }
 
 // How many writers the kill test kills: TAVRELIX_SETTINGS_KILLS, or a number that keeps the

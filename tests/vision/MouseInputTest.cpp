@@ -142,6 +142,26 @@ TEST_F(MouseInputTest, ClickInRectStaysInsideTheRect) {
     }
 }
 
+// A rectangle without a pixel inside is refused in every build, with nothing sent: an inverted
+// one would otherwise send the click far outside it.
+TEST_F(MouseInputTest, ClickInAnEmptyOrInvertedRectSendsNothing) {
+    const WindowHandle window = AddWindow({0, 0, 400, 400});
+    const struct {
+        const char* what;
+        ScreenRect rect;
+    } cases[] = {
+        {"no width", {10, 20, 10, 30}},           {"no height", {10, 20, 30, 20}},
+        {"no width or height", {10, 20, 10, 20}}, {"right before left", {30, 20, 10, 30}},
+        {"bottom above top", {10, 30, 30, 20}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(ClickInRect(sim_.platform, window, c.rect, MouseButton::Right,
+                                 CursorRestore::kRestore, ClickCount::kSingle, 0, 0))
+            << c.what;
+        EXPECT_TRUE(sim_.input.MouseRecords().empty()) << c.what;
+    }
+}
+
 TEST_F(MouseInputTest, ClickInAClosedWindowSendsNothing) {
     const WindowHandle window = AddWindow({0, 0, 400, 400});
     sim_.desktop.Close(window);

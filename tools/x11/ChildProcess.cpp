@@ -66,12 +66,16 @@ std::unique_ptr<ChildProcess> ChildProcess::Start(const std::vector<std::string>
 
     SpawnActions actions;
     int pipeFds[2] = {-1, -1};
-    if (output == ChildOutput::Capture) {
+    const bool capture = output == ChildOutput::Capture || output == ChildOutput::CaptureWithErrors;
+    if (capture) {
         if (pipe2(pipeFds, O_CLOEXEC) != 0) {
             *error = "pipe: " + std::string(std::strerror(errno));
             return nullptr;
         }
         posix_spawn_file_actions_adddup2(actions.get(), pipeFds[1], STDOUT_FILENO);
+        if (output == ChildOutput::CaptureWithErrors) {
+            posix_spawn_file_actions_adddup2(actions.get(), pipeFds[1], STDERR_FILENO);
+        }
     } else if (output == ChildOutput::Discard) {
         posix_spawn_file_actions_addopen(actions.get(), STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_adddup2(actions.get(), STDOUT_FILENO, STDERR_FILENO);

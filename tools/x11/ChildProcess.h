@@ -8,9 +8,10 @@
 
 // What becomes of a child's standard output.
 enum class ChildOutput {
-    Inherit,  // shared with ours
-    Capture,  // read line by line through ReadLine
-    Discard,  // sent to /dev/null with its errors
+    Inherit,            // shared with ours
+    Capture,            // read line by line through ReadLine
+    CaptureWithErrors,  // as Capture, with the standard error in the same lines
+    Discard,            // sent to /dev/null with its errors
 };
 
 // A program started for a test, ended when the owner is done with it.

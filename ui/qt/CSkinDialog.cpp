@@ -1,7 +1,10 @@
 #include "ui/qt/CSkinDialog.h"
 
+#include <QFontMetrics>
+#include <QHelpEvent>
 #include <QLayout>
 #include <QPainter>
+#include <QToolTip>
 
 #include "ui/qt/BitmapImage.h"
 #include "ui/qt/Fonts.h"
@@ -33,14 +36,37 @@ class CSkinDialog::SkinSurface : public QWidget {
         painter.setPen(Qt::white);
         for (std::size_t line = 0; line < dialog_.lineTexts_.size(); ++line) {
             painter.drawText(dialog_.lineRects_[line],
-                             Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                             dialog_.lineTexts_[line]);
+                             Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, ShownText(line));
         }
+    }
+
+    // A text line too long for its place ends in an ellipsis and shows whole as the line's
+    // tooltip.
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::ToolTip) {
+            return QWidget::event(event);
+        }
+        const auto* help = static_cast<QHelpEvent*>(event);
+        for (std::size_t line = 0; line < dialog_.lineTexts_.size(); ++line) {
+            if (dialog_.lineRects_[line].contains(help->pos()) &&
+                ShownText(line) != dialog_.lineTexts_[line]) {
+                QToolTip::showText(help->globalPos(), dialog_.lineTexts_[line], this);
+                return true;
+            }
+        }
+        QToolTip::hideText();
+        event->ignore();
+        return true;
     }
 
     void resizeEvent(QResizeEvent*) override { dialog_.PlaceLineRects(); }
 
   private:
+    QString ShownText(std::size_t line) const {
+        return QFontMetrics(FaceFont(fonts::kStatusLines))
+            .elidedText(dialog_.lineTexts_[line], Qt::ElideRight, dialog_.lineRects_[line].width());
+    }
+
     CSkinDialog& dialog_;
 };
 

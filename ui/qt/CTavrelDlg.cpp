@@ -18,6 +18,7 @@
 #include "ui/qt/BoardView.h"
 #include "ui/qt/MainMenu.h"
 #include "ui/qt/ProgramIcons.h"
+#include "ui/qt/SettingsWriteReport.h"
 #include "vision/LocatorState.h"
 
 namespace {
@@ -51,9 +52,11 @@ CTavrelDlg::CTavrelDlg(Platform& platform, CConfig config, SoundPlayer& sound, Q
       commands_(this, options_, config_, rooms_, sound_, opener_, [this] { ApplyOptions(false); }),
       tray_(this, [this](int command) { OnCommand(command); }),
       board_(platform),
-      controller_(board_, options_, *this, platform),
+      controller_(board_, options_, *this, platform, CurrentDesktopSession()),
       view_(new BoardView(board_, Surface())) {
-    options_.Load(config_);
+    const SettingsSnapshot settings = config_.Read();
+    options_.Load(settings);
+    settingsProblem_ = settings.Problem();
     board_.KeepTileOddsIn(config_);
     setWindowTitle(QStringLiteral("Tavrelix"));
     setWindowIcon(ProgramIcon(kProgramIcon));
@@ -110,7 +113,7 @@ void CTavrelDlg::OnInitDialog() {
     tray_.HideIcon();
     ApplyOptions(true);
     board_.EnsureGameWindow();
-    SetLineText(0, board_.StatusText());
+    controller_.ShowStatus();
     controller_.StartMonitoring();
 }
 
@@ -152,9 +155,8 @@ void CTavrelDlg::ApplyOptions(bool playStartupSound) {
 void CTavrelDlg::SetReport(StatisticsReport* report) {
     report_ = report;
     ReportStatistics();
-    if (report_ != nullptr) {
-        report_->NoteStatus(board_.StatusText());
-    }
+    // Shown again so that the report starts with the status line as it reads now.
+    controller_.ShowStatus();
 }
 
 void CTavrelDlg::FinishReport() {
@@ -210,7 +212,9 @@ void CTavrelDlg::OnCollapseExpand() {
     ShowSkinPart(!collapse, kCollapseDelta);
     collapseButton.setText(collapse ? QStringLiteral("Expand") : QStringLiteral("Collapse"));
     SetPictures(collapseButton, collapse ? kExpandPictures : kCollapsePictures);
-    config_.WriteInt(kWindowSection, kExpandedKey, Expanded() ? 1 : 0);
+    if (!config_.WriteInt(kWindowSection, kExpandedKey, Expanded() ? 1 : 0)) {
+        ReportSettingsNotWritten(config_.path);
+    }
     update();
 }
 

@@ -61,6 +61,9 @@ class CTavrelDlg : public CSkinDialog, public ControllerHost {
     AutoPlayController& Controller() { return controller_; }
     BoardView& View() { return *view_; }
     const ProgramOptions& Options() const { return options_; }
+    // One sentence about a settings file that was refused or is a link to nothing yet (see
+    // SettingsSnapshot::Problem); empty when there is nothing to tell.
+    const std::string& SettingsProblem() const { return settingsProblem_; }
     bool TimerActive(int id) const;
     CSystemTray& Tray() { return tray_; }
     // The picture button with command `id`; null for another id.
@@ -81,6 +84,7 @@ class CTavrelDlg : public CSkinDialog, public ControllerHost {
     Platform& platform_;
     CConfig config_;
     ProgramOptions options_;
+    std::string settingsProblem_;
     RoomsMenu rooms_;
     SoundPlayer& sound_;
     DesktopAddressOpener opener_;

@@ -8,6 +8,7 @@
 #include "settings/ProgramOptions.h"
 #include "ui/qt/CAboutDlg.h"
 #include "ui/qt/COptionsDlg.h"
+#include "ui/qt/SettingsWriteReport.h"
 
 MenuCommands::MenuCommands(QWidget* mainWindow, ProgramOptions& options, CConfig config,
                            const RoomsMenu& rooms, SoundPlayer& sound, AddressOpener& opener,
@@ -43,7 +44,9 @@ bool MenuCommands::OnProgramOptions() {
         return false;
     }
     options_ = dialog.Options();
-    options_.Save(config_);
+    if (!options_.Save(config_)) {
+        ReportSettingsNotWritten(config_.path);
+    }
     applyOptions_();
     return true;
 }

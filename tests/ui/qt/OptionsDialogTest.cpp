@@ -342,7 +342,7 @@ TEST_F(OptionsCommandTest, OkSavesTheEditedSettingsAndAppliesThemOnce) {
     EXPECT_EQ(options_, expected);
     EXPECT_EQ(applied_, 1);
     ProgramOptions saved;
-    saved.Load(config_);
+    saved.Load(config_.Read());
     EXPECT_EQ(saved, expected);
 }
 

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "imaging/CExtBitmap.h"
 #include "platform/x11/X11Platform.h"
 #include "practice/PracticeLayout.h"
+#include "tests/settings/PathState.h"
 #include "tests/settings/TempDir.h"
 #include "tools/ui/TavrelixProcess.h"
 #include "tools/x11/TestWindow.h"
@@ -216,6 +218,56 @@ TEST_F(ProgramOnX11, ShowsTheHintAndPlaysItOnThePage) {
     EXPECT_LT(std::chrono::steady_clock::now() - closing, std::chrono::seconds(3));
     EXPECT_FALSE(AnyPointerButtonHeld(server_->display()));
     EXPECT_EQ(FileText(settings_), settingsBefore);
+}
+
+// Given a settings path that cannot be read as a settings file, the program shows its window at
+// once with the default settings, says in one line what is wrong with the path, and ends
+// leaving the path as it was. The time to the window is printed; the store's own test covers
+// every kind of hostile path.
+TEST_F(ProgramOnX11, StartsAtOnceBesideAHostileSettingsPath) {
+    const struct {
+        const char* what;
+        std::function<void(const std::string&)> make;
+        const char* says;
+    } cases[] = {
+        {"FIFO", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
+         "FIFO"},
+        {"link to /dev/zero",
+         [](const std::string& path) { ASSERT_EQ(::symlink("/dev/zero", path.c_str()), 0); },
+         "device"},
+        {"50 MB file", [](const std::string& path) { WriteLargeSettingsFile(path, 50u << 20); },
+         "1 MiB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string path = dir.File("Tavrel.ini");
+        c.make(path);
+        const PathState before = PathState::Of(path);
+        std::string error;
+        const auto starting = std::chrono::steady_clock::now();
+        program_ = TavrelixProcess::Start(platform(), server_->display(), path, &error, {},
+                                          ChildOutput::CaptureWithErrors);
+        ASSERT_TRUE(program_) << error;
+        const auto startMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                 std::chrono::steady_clock::now() - starting)
+                                 .count();
+        std::printf("%s: window up after %lld ms\n", c.what, static_cast<long long>(startMs));
+        std::optional<std::string> said;
+        while (const std::optional<std::string> line = program_->ReadLine(5000)) {
+            if (line->find(path) != std::string::npos) {
+                said = line;
+                break;
+            }
+        }
+        ASSERT_TRUE(said.has_value()) << "no line names " << path;
+        EXPECT_NE(said->find(c.says), std::string::npos) << *said;
+        program_->Close();
+        EXPECT_TRUE(WaitUntil([&] { return !program_->Running(); }, 5000));
+        EXPECT_EQ(program_->Ending(), "exit 0");
+        EXPECT_TRUE(PathState::Of(path) == before) << "the path was changed";
+        program_.reset();
+    }
 }
 
 // With a tray host on the desktop: minimised, the window hides behind its tray icon, and a
