@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "app/ControllerHost.h"
 #include "engine/Board.h"
@@ -50,6 +51,9 @@ class AutoPlayController {
     bool MayReadGame() const { return board_.autoPlay == 0; }
     bool BoardVisible();
     void ShowStatus();
+    // Show Hint and Play Hint are enabled while the user may use them: with a current board,
+    // auto-play not running.
+    void EnableHintButtons(bool enabled);
 
     Board& board_;
     const ProgramOptions& options_;
@@ -59,4 +63,6 @@ class AutoPlayController {
     bool running = false;
     std::int64_t startTime = 0;
     int hintRetries = 0;
+    // As the hint buttons were last set; none before the first time.
+    std::optional<bool> hintButtonsEnabled;
 };

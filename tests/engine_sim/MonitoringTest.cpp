@@ -125,6 +125,43 @@ TEST_F(MonitoringTest, PlayHintClicksOnceAndFollowsUp) {
     }
 }
 
+// A game window that is minimised or hidden leaves no current board: the hint buttons are
+// disabled until the next step reads the board again.
+TEST_F(MonitoringTest, GameOutOfViewDisablesTheHintButtonsUntilTheBoardIsReadAgain) {
+    const struct {
+        const char* name;
+        void (*hide)(SimWindow&, bool);
+    } cases[] = {
+        {"minimised", [](SimWindow& w, bool gone) { w.SetMinimised(gone); }},
+        {"hidden", [](SimWindow& w, bool gone) { w.SetVisible(!gone); }},
+    };
+    options_.AlwaysHint = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialog_.RunFor(2 * kMonitorMs);
+        ASSERT_TRUE(board_.boardCurrent);
+        EXPECT_TRUE(dialog_.buttonsEnabled[kShowHintButton]);
+        EXPECT_TRUE(dialog_.buttonsEnabled[kPlayHintButton]);
+        {
+            std::lock_guard lock(sim_.mutex);
+            c.hide(browser_, true);
+        }
+        dialog_.RunFor(2 * kMonitorMs);
+        EXPECT_FALSE(board_.boardCurrent);
+        EXPECT_FALSE(dialog_.buttonsEnabled[kShowHintButton]);
+        EXPECT_FALSE(dialog_.buttonsEnabled[kPlayHintButton]);
+        EXPECT_TRUE(dialog_.buttonsEnabled[kStartStopButton]);
+        {
+            std::lock_guard lock(sim_.mutex);
+            c.hide(browser_, false);
+        }
+        dialog_.RunFor(2 * kMonitorMs);
+        EXPECT_TRUE(board_.boardCurrent);
+        EXPECT_TRUE(dialog_.buttonsEnabled[kShowHintButton]);
+        EXPECT_TRUE(dialog_.buttonsEnabled[kPlayHintButton]);
+    }
+}
+
 // Play Hint just before Start leaves its follow-up to fall due during auto-play, and Show Hint
 // can run then too: neither reads the game on the user-interface thread while the worker does.
 TEST_F(MonitoringTest, NoReadingBesideTheWorker) {
