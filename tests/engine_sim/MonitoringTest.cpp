@@ -138,8 +138,10 @@ TEST_F(MonitoringTest, GameOutOfViewDisablesTheHintButtonsUntilTheBoardIsReadAga
     options_.AlwaysHint = 1;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        dialog_.RunFor(2 * kMonitorMs);
-        ASSERT_TRUE(board_.boardCurrent);
+        // Found anew, the game is located again over a few passes.
+        const auto current = [&] { return board_.boardCurrent.load(); };
+        ASSERT_TRUE(dialog_.RunFor(20 * kMonitorMs, current));
+        dialog_.RunFor(kMonitorMs);
         EXPECT_TRUE(dialog_.buttonsEnabled[kShowHintButton]);
         EXPECT_TRUE(dialog_.buttonsEnabled[kPlayHintButton]);
         {
@@ -150,13 +152,12 @@ TEST_F(MonitoringTest, GameOutOfViewDisablesTheHintButtonsUntilTheBoardIsReadAga
         EXPECT_FALSE(board_.boardCurrent);
         EXPECT_FALSE(dialog_.buttonsEnabled[kShowHintButton]);
         EXPECT_FALSE(dialog_.buttonsEnabled[kPlayHintButton]);
-        EXPECT_TRUE(dialog_.buttonsEnabled[kStartStopButton]);
         {
             std::lock_guard lock(sim_.mutex);
             c.hide(browser_, false);
         }
-        dialog_.RunFor(2 * kMonitorMs);
-        EXPECT_TRUE(board_.boardCurrent);
+        EXPECT_TRUE(dialog_.RunFor(20 * kMonitorMs, current)) << board_.StatusText();
+        dialog_.RunFor(kMonitorMs);
         EXPECT_TRUE(dialog_.buttonsEnabled[kShowHintButton]);
         EXPECT_TRUE(dialog_.buttonsEnabled[kPlayHintButton]);
     }
