@@ -48,8 +48,7 @@ void AutoPlayController::OnStartStop() {
 
 void AutoPlayController::Start() {
     host_.SetBusy(true);
-    host_.EnableButton(kShowHintButton, false);
-    host_.EnableButton(kPlayHintButton, false);
+    EnableHintButtons(false);
     startTime = platform_.clock.WallSeconds();
     board_.movePeriod = options_.PlaySpeed;
     board_.autoPlay = 1;
@@ -76,8 +75,7 @@ void AutoPlayController::Stop() {
     host_.EnableButton(kStartStopButton, true);
     host_.SetStartStopFace("Start", kStartPictures);
     host_.SetLineText(kTimeLine, "");
-    host_.EnableButton(kShowHintButton, true);
-    host_.EnableButton(kPlayHintButton, true);
+    EnableHintButtons(board_.boardCurrent);
     // The status text itself stays; the next monitoring step shows it again. Until then the
     // line says that the game is monitored, unless no game is there to monitor.
     const std::string status = board_.StatusText();
@@ -115,7 +113,19 @@ void AutoPlayController::OnTimer(int id) {
 
 void AutoPlayController::RefreshView() {
     host_.RedrawBoardView();
+    if (board_.autoPlay == 0) {
+        EnableHintButtons(board_.boardCurrent);
+    }
     ShowStatus();
+}
+
+void AutoPlayController::EnableHintButtons(bool enabled) {
+    if (hintButtonsEnabled == enabled) {
+        return;
+    }
+    hintButtonsEnabled = enabled;
+    host_.EnableButton(kShowHintButton, enabled);
+    host_.EnableButton(kPlayHintButton, enabled);
 }
 
 void AutoPlayController::ShowStatus() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "app/ControllerHost.h"
 #include "app/DesktopSession.h"
@@ -53,6 +54,9 @@ class AutoPlayController {
     // Whether this thread may read the game now: not while the worker does.
     bool MayReadGame() const { return board_.autoPlay == 0; }
     bool BoardVisible();
+    // Show Hint and Play Hint are enabled while the user may use them: with a current board,
+    // auto-play not running.
+    void EnableHintButtons(bool enabled);
 
     Board& board_;
     const ProgramOptions& options_;
@@ -63,4 +67,6 @@ class AutoPlayController {
     bool running = false;
     std::int64_t startTime = 0;
     int hintRetries = 0;
+    // As the hint buttons were last set; none before the first time.
+    std::optional<bool> hintButtonsEnabled;
 };

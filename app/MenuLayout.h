@@ -34,7 +34,7 @@ struct MenuDefinition {
 inline constexpr std::array<MenuItem, 3> kOptionsMenuItems{{
     {"&Program options...", kProgramOptionsCommand},
     kMenuSeparator,
-    {"Request a feature", kRequestFeatureCommand},
+    {"&Request a feature", kRequestFeatureCommand},
 }};
 
 inline constexpr std::array<MenuItem, 6> kHelpMenuItems{{

@@ -1,5 +1,6 @@
 #include "app/RoomsMenu.h"
 
+#include <cctype>
 #include <cstddef>
 
 #include "app/SafeAddress.h"
@@ -29,8 +30,29 @@ std::optional<std::string> RoomsMenu::Address(int commandId) const {
     return items_[index].address;
 }
 
-void RoomsMenu::Open(int commandId, AddressOpener& opener) const {
-    if (const std::optional<std::string> address = Address(commandId)) {
-        OpenSafeAddress(*address, opener);
+std::optional<std::string> RoomsMenu::Open(int commandId, AddressOpener& opener) const {
+    const std::optional<std::string> address = Address(commandId);
+    if (!address || OpenSafeAddress(*address, opener)) {
+        return std::nullopt;
     }
+    const RoomItem& room = items_[static_cast<std::size_t>(commandId - kFirstRoomCommand)];
+    return "The room \"" + room.text + "\" was not opened: " + AddressRefusal(*address) + ".";
+}
+
+std::string RoomMenuText(std::string_view name) {
+    std::string text;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        text += name[i];
+        if (name[i] != '&') {
+            continue;
+        }
+        const char next = i + 1 < name.size() ? name[i + 1] : '\0';
+        if (next == '&') {
+            text += next;
+            ++i;
+        } else if (std::isalnum(static_cast<unsigned char>(next)) == 0) {
+            text += '&';
+        }
+    }
+    return text;
 }

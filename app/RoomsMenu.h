@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/AddressOpener.h"
@@ -20,6 +21,13 @@ struct RoomItem {
     bool operator==(const RoomItem&) const = default;
 };
 
+// A room name as a menu item's text, which takes "&" before a letter or digit as the mnemonic
+// mark and "&&" as one "&": a lone "&" ("Tom & Jerry") is doubled so that it shows.
+std::string RoomMenuText(std::string_view name);
+
+// The disabled line an empty Rooms menu shows.
+inline constexpr std::string_view kNoRoomsText = "Rooms are listed in the settings file";
+
 // The Rooms menu: one item per entry of the settings file's [PogoRooms] section, in file order,
 // the entry's key as its text and its value as the room's address. Read once when the main
 // window opens; later changes to the file show at the next start.
@@ -35,9 +43,10 @@ class RoomsMenu {
     // without a room.
     std::optional<std::string> Address(int commandId) const;
 
-    // Opens the room behind `commandId` through the safe address check; nothing happens for a
-    // command without an address.
-    void Open(int commandId, AddressOpener& opener) const;
+    // Opens the room behind `commandId` through the safe address check. Returns, for a room
+    // whose address is refused, a sentence for the user that names the room and says why;
+    // otherwise (opened, or no such room) nothing.
+    std::optional<std::string> Open(int commandId, AddressOpener& opener) const;
 
   private:
     std::vector<RoomItem> items_;

@@ -58,18 +58,29 @@ std::string Printable(std::string_view text) {
 
 }  // namespace
 
-bool IsSafeAddress(std::string_view address) {
+std::string AddressRefusal(std::string_view address) {
+    if (address.empty()) {
+        return "it has no address";
+    }
     std::string_view rest;
     if (StartsWithNoCase(address, "http://")) {
         rest = address.substr(7);
     } else if (StartsWithNoCase(address, "https://")) {
         rest = address.substr(8);
     } else {
-        return false;
+        return "only http and https addresses are opened";
     }
-    const bool hasHost =
-        !rest.empty() && rest.front() != '/' && rest.front() != '?' && rest.front() != '#';
-    return hasHost && !HasControlCharacter(address);
+    if (rest.empty() || rest.front() == '/' || rest.front() == '?' || rest.front() == '#') {
+        return "its address names no host";
+    }
+    if (HasControlCharacter(address)) {
+        return "its address holds control characters";
+    }
+    return {};
+}
+
+bool IsSafeAddress(std::string_view address) {
+    return AddressRefusal(address).empty();
 }
 
 bool OpenSafeAddress(std::string_view address, AddressOpener& opener) {

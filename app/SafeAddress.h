@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/AddressOpener.h"
@@ -9,6 +10,10 @@
 // edit, so anything else is refused: another scheme could run a program or open a local file,
 // and an address starting with "-" could be taken for an option by a helper program.
 bool IsSafeAddress(std::string_view address);
+
+// Why `address` is not safe, in words for the user ("only http and https addresses are
+// opened"); empty for a safe address.
+std::string AddressRefusal(std::string_view address);
 
 // Opens `address` with `opener` when it is safe and returns true. Otherwise writes one line to
 // the debug log, opens nothing and returns false.

@@ -49,11 +49,13 @@ bool Board::RefreshBoard() {
         return false;
     }
     if (!screen.LocateGame()) {
+        boardCurrent = false;
         SetStatusText(WaitingStatusText());
         return false;
     }
     std::lock_guard lock(movesLock);
     if (gameWindow == kNoWindow) {
+        boardCurrent = false;
         return false;
     }
     readingAfterPass_ = gameWindow == screen.Window();
@@ -65,9 +67,13 @@ bool Board::RefreshBoard() {
     if (!GetGameRect(&gameRect)) {
         SetStatusText(LoadString(IDS_GAME_NOT_FOUND));
         boardVisible = false;
+        boardCurrent = false;
         return false;
     }
-    return ReadBoard(gameRect) && boardVisible;
+    const bool read = ReadBoard(gameRect);
+    // A reading that gave up has let the game window go.
+    boardCurrent = gameWindow != kNoWindow;
+    return read && boardVisible;
 }
 
 bool Board::CanAct() {
@@ -80,6 +86,9 @@ bool Board::EnsureGameWindow() {
     const bool found = ::EnsureGameWindow(screen, platform_, fields);
     gameWindow = fields.gameWindow;
     inputWindow = fields.inputWindow;
+    if (!found) {
+        boardCurrent = false;
+    }
     if (fields.statusText != before) {
         SetStatusText(std::move(fields.statusText));
     }

@@ -107,6 +107,9 @@ class Board {
     std::atomic<int> nextDelay{0};
     std::atomic<std::uint32_t> lastMoveTick{0};
     std::atomic<bool> gameActive{false};
+    // Whether the last look found the game: its window there, not minimised, and located in
+    // it. While it is false, the reading and the moves are those of a game no longer in view.
+    std::atomic<bool> boardCurrent{false};
     std::atomic<bool> showHints{false};
     std::atomic<bool> playing{false};
     std::atomic<int> autoPlay{0};

@@ -6,7 +6,7 @@ tavrelix_install_deps() {
                   libpng-dev clang-format libx11-dev libxtst-dev libxext-dev libxrandr-dev xvfb
                   openbox x11-utils qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins trayer
                   fonts-liberation fonts-dejavu-core clang libclang-rt-14-dev xdotool
-                  dpkg-dev desktop-file-utils appstream libcpp-httplib-dev chromium curl)
+                  dpkg-dev desktop-file-utils appstream libcpp-httplib-dev chromium curl cmark)
     local missing=()
     local package
     for package in "${wanted[@]}"; do

@@ -156,7 +156,9 @@ int main(int argc, char* argv[]) {
     WaveSoundPlayer sound(&app);
     COptionsDlg optionsDialog(options, config, sound, nullptr);
     DesktopAddressOpener opener;
-    CAboutDlg about(opener, nullptr);
+    // As a build without support addresses shows it.
+    CAboutDlg about(opener, SupportAddresses::Read(config, SupportAddresses::InstalledManualDir()),
+                    nullptr);
 
     const bool ok = SaveDialog(optionsDialog, folder + "/options.png") &&
                     SaveDialog(about, folder + "/about.png") &&

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/StatisticsReport.h"
+#include "app/SupportLinks.h"
 #include "platform/x11/X11Platform.h"
 #include "platform/x11/X11Threads.h"
 #include "res/BitmapPictures.h"
@@ -45,9 +46,13 @@ void KeepFilesBeside(const std::string& settingsPath) {
 
 void PrintUsage(std::FILE* out, const std::string& settingsPath) {
     std::fputs(kUsage, out);
-    std::fprintf(out, "\nSettings file: %s\n",
-                 settingsPath.empty() ? ChooseSettingsPath(CurrentSettingsPlaces()).c_str()
-                                      : settingsPath.c_str());
+    const std::string path =
+        settingsPath.empty() ? ChooseSettingsPath(CurrentSettingsPlaces()) : settingsPath;
+    std::fprintf(out, "\nSettings file: %s\n", path.c_str());
+    // What Help > Instructions opens.
+    const SupportAddresses support =
+        SupportAddresses::Read(CConfig(path), SupportAddresses::InstalledManualDir());
+    std::fprintf(out, "Manual: %s\n", support::InstructionsAddress(support).c_str());
 }
 
 }  // namespace

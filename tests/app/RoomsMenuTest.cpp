@@ -56,22 +56,46 @@ TEST(RoomsMenu, ChoosingARoomOpensItsAddress) {
     const struct {
         int command;
         Strings opened;
+        std::optional<std::string> refusal;
     } cases[] = {
-        {50001, {"https://example.org/b"}},
-        {50000, {"https://example.org/lobby"}},
-        {50002, {}},  // refused by the address check
-        {50003, {}},  // an empty address
-        {50004, {}},  // no such room
-        {49999, {}},
-        {32771, {}},
+        {50001, {"https://example.org/b"}, std::nullopt},
+        {50000, {"https://example.org/lobby"}, std::nullopt},
+        {50002, {}, "The room \"Local\" was not opened: only http and https addresses are opened."},
+        {50003, {}, "The room \"Bare\" was not opened: it has no address."},
+        {50004, {}, std::nullopt},  // no such room
+        {49999, {}, std::nullopt},
+        {32771, {}, std::nullopt},
     };
     for (const auto& c : cases) {
         RecordingOpener opener;
-        menu.Open(c.command, opener);
+        EXPECT_EQ(menu.Open(c.command, opener), c.refusal) << c.command;
         EXPECT_EQ(opener.opened, c.opened) << c.command;
     }
     EXPECT_NE(ReadFile(dir.File("debug.log")).find("file:///etc/passwd"), std::string::npos);
     SetDebugLogPath(dir.File("after.log"));
+}
+
+// A lone "&" shows as itself; "&" before a letter or digit marks the mnemonic, "&&" is one "&".
+TEST(RoomsMenu, MenuTextShowsALoneAmpersand) {
+    const struct {
+        std::string_view name;
+        std::string text;
+    } cases[] = {
+        {"Lobby", "Lobby"},
+        {"Tom & Jerry", "Tom && Jerry"},
+        {"Rock &", "Rock &&"},
+        {"&Lobby", "&Lobby"},
+        {"Room &2", "Room &2"},
+        {"R&&D", "R&&D"},
+        {"A&&&B", "A&&&B"},
+        {"&& more", "&& more"},
+        {"", ""},
+        {"a & b & c", "a && b && c"},
+        {"&-", "&&-"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RoomMenuText(c.name), c.text) << c.name;
+    }
 }
 
 TEST(RoomsMenu, RoomsBeyondCommand52000AppearButOpenNothing) {

@@ -61,6 +61,25 @@ TEST(SafeAddress, AcceptsOnlyHttpAndHttpsWithAHostAndNoControlCharacter) {
     }
 }
 
+// The user is told which rule an address broke.
+TEST(SafeAddress, RefusalSaysWhichRuleTheAddressBreaks) {
+    const struct {
+        std::string address;
+        std::string refusal;
+    } cases[] = {
+        {"https://example.org/lobby", ""},
+        {"", "it has no address"},
+        {"ftp://example.org/file", "only http and https addresses are opened"},
+        {"file:///etc/passwd", "only http and https addresses are opened"},
+        {"https:///etc/passwd", "its address names no host"},
+        {"http://", "its address names no host"},
+        {"https://example.org/\nsecond line", "its address holds control characters"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(AddressRefusal(c.address), c.refusal) << c.address;
+    }
+}
+
 class SafeAddressOpenTest : public ::testing::Test {
   protected:
     void SetUp() override { SetDebugLogPath(logPath_); }

@@ -60,8 +60,10 @@ void ControllerFixture::ExpectMonitoringState(std::size_t historyMark, const std
     for (const int timer : {kMonitorTimer, kKeepInFrontTimer}) {
         EXPECT_TRUE(dialog_.TimerArmed(timer)) << timer;
     }
-    for (const int button : {kStartStopButton, kShowHintButton, kPlayHintButton}) {
-        EXPECT_TRUE(dialog_.buttonsEnabled[button]) << button;
+    EXPECT_TRUE(dialog_.buttonsEnabled[kStartStopButton]);
+    // The hint buttons wait for a board when the game went out of view.
+    for (const int button : {kShowHintButton, kPlayHintButton}) {
+        EXPECT_EQ(dialog_.buttonsEnabled[button], board_.boardCurrent.load()) << button;
     }
     EXPECT_EQ(dialog_.startStopCaption, "Start");
     EXPECT_EQ(dialog_.startStopPictures, (std::array<int, 4>{56, 54, 55, 57}));

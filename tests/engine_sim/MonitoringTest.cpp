@@ -125,6 +125,44 @@ TEST_F(MonitoringTest, PlayHintClicksOnceAndFollowsUp) {
     }
 }
 
+// A game window that is minimised or hidden leaves no current board: the hint buttons are
+// disabled until the next step reads the board again.
+TEST_F(MonitoringTest, GameOutOfViewDisablesTheHintButtonsUntilTheBoardIsReadAgain) {
+    const struct {
+        const char* name;
+        void (*hide)(SimWindow&, bool);
+    } cases[] = {
+        {"minimised", [](SimWindow& w, bool gone) { w.SetMinimised(gone); }},
+        {"hidden", [](SimWindow& w, bool gone) { w.SetVisible(!gone); }},
+    };
+    options_.AlwaysHint = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Found anew, the game is located again over a few passes.
+        const auto current = [&] { return board_.boardCurrent.load(); };
+        ASSERT_TRUE(dialog_.RunFor(20 * kMonitorMs, current));
+        dialog_.RunFor(kMonitorMs);
+        EXPECT_TRUE(dialog_.buttonsEnabled[kShowHintButton]);
+        EXPECT_TRUE(dialog_.buttonsEnabled[kPlayHintButton]);
+        {
+            std::lock_guard lock(sim_.mutex);
+            c.hide(browser_, true);
+        }
+        dialog_.RunFor(2 * kMonitorMs);
+        EXPECT_FALSE(board_.boardCurrent);
+        EXPECT_FALSE(dialog_.buttonsEnabled[kShowHintButton]);
+        EXPECT_FALSE(dialog_.buttonsEnabled[kPlayHintButton]);
+        {
+            std::lock_guard lock(sim_.mutex);
+            c.hide(browser_, false);
+        }
+        EXPECT_TRUE(dialog_.RunFor(20 * kMonitorMs, current)) << board_.StatusText();
+        dialog_.RunFor(kMonitorMs);
+        EXPECT_TRUE(dialog_.buttonsEnabled[kShowHintButton]);
+        EXPECT_TRUE(dialog_.buttonsEnabled[kPlayHintButton]);
+    }
+}
+
 // Play Hint just before Start leaves its follow-up to fall due during auto-play, and Show Hint
 // can run then too: neither reads the game on the user-interface thread while the worker does.
 TEST_F(MonitoringTest, NoReadingBesideTheWorker) {

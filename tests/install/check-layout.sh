@@ -17,6 +17,9 @@ id=org.tavrelix.Tavrelix
 expected=(
     bin/tavrelix
     share/tavrelix/Kestrum.wav
+    share/tavrelix/manual/index.html
+    share/tavrelix/manual/bug-report.html
+    share/tavrelix/manual/feature-request.html
     share/applications/$id.desktop
     share/metainfo/$id.metainfo.xml
 )
@@ -48,6 +51,16 @@ appstreamcli validate --no-net --strict "$prefix/share/metainfo/$id.metainfo.xml
 version=$("$prefix/bin/tavrelix" --version)
 grep -q "<release version=\"${version#tavrelix }\"" "$prefix/share/metainfo/$id.metainfo.xml" ||
     fail "the metadata's release is not the program's version ($version)"
+
+# Help > Instructions opens the installed manual when no website is set (--help names it).
+manual=$(env -u DISPLAY XDG_CONFIG_HOME="$root/config" "$prefix/bin/tavrelix" --help |
+    sed -n 's/^Manual: //p')
+[ "$manual" = "file://$prefix/share/tavrelix/manual/index.html" ] ||
+    fail "Help > Instructions opens '$manual', not the installed manual"
+grep -q '<title>Tavrelix manual - Tavrelix</title>' "$prefix/share/tavrelix/manual/index.html" ||
+    fail "the installed manual has no title"
+grep -q 'href="bug-report.html"' "$prefix/share/tavrelix/manual/index.html" ||
+    fail "the manual does not lead to the bug-report page"
 
 # Where the installed program keeps its settings, with and without $XDG_CONFIG_HOME.
 settings_line() { env "$@" "$prefix/bin/tavrelix" --help | sed -n 's/^Settings file: //p'; }

@@ -24,6 +24,7 @@ done
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for path in ./usr/bin/tavrelix ./usr/share/tavrelix/Kestrum.wav \
+            ./usr/share/tavrelix/manual/index.html ./usr/share/tavrelix/manual/bug-report.html \
             ./usr/share/applications/org.tavrelix.Tavrelix.desktop \
             ./usr/share/metainfo/org.tavrelix.Tavrelix.metainfo.xml \
             ./usr/share/icons/hicolor/48x48/apps/org.tavrelix.Tavrelix.png; do

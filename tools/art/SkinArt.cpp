@@ -1,6 +1,7 @@
 #include "tools/art/SkinArt.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "res/SkinLayout.h"
 #include "tools/art/Raster.h"
@@ -26,16 +27,33 @@ enum class State { Normal, Hover, Pressed, Disabled };
 
 struct Face {
     const char* label;
+    // The label's letter that Alt presses the button with, underlined.
+    int mnemonic;
     Rgba colour;
     // Ids of the normal, hover, pressed and disabled pictures.
     int ids[4];
 };
 
 const Face kFaces[] = {
-    {"Show Hint", {52, 112, 196}, {52, 50, 51, 53}}, {"Autoplay", {26, 146, 112}, {56, 54, 55, 57}},
-    {"Stop", {196, 62, 58}, {70, 71, 72, 73}},       {"Play Hint", {98, 86, 196}, {66, 67, 68, 69}},
-    {"Collapse", {72, 82, 102}, {60, 58, 59, 61}},   {"Expand", {72, 82, 102}, {64, 62, 63, 65}},
+    {"Show Hint", 0, {52, 112, 196}, {52, 50, 51, 53}},
+    {"Autoplay", 2, {26, 146, 112}, {56, 54, 55, 57}},
+    {"Stop", 1, {196, 62, 58}, {70, 71, 72, 73}},
+    {"Play Hint", 0, {98, 86, 196}, {66, 67, 68, 69}},
+    {"Collapse", 0, {72, 82, 102}, {60, 58, 59, 61}},
+    {"Expand", 0, {72, 82, 102}, {64, 62, 63, 65}},
 };
+
+// The label with its mnemonic letter underlined.
+void DrawLabel(Raster& raster, const Face& face, double left, double baseline,
+               const TextStyle& style) {
+    DrawText(raster, face.label, left, baseline, style);
+    const std::string_view label = face.label;
+    const auto letterEnd = static_cast<std::size_t>(face.mnemonic) + 1;
+    const double right = left + TextWidth(label.substr(0, letterEnd), style);
+    const double letterLeft = right - TextWidth(label.substr(face.mnemonic, 1), style);
+    raster.FillSolid(RoundedRect(letterLeft - 0.5, baseline + 1.6, right + 0.5, baseline + 2.8, 0),
+                     style.colour);
+}
 
 void HorizontalLine(Raster& raster, int y, int left, int right, Rgba from, Rgba to) {
     for (int x = left; x < right; ++x) {
@@ -142,9 +160,9 @@ PixelBuffer DrawButton(const Face& face, State state) {
     if (!disabled) {
         TextStyle shadow = style;
         shadow.colour = WithAlpha(Lighten(base, -0.6), 0.7);
-        DrawText(button, face.label, left, baseline + 1, shadow);
+        DrawLabel(button, face, left, baseline + 1, shadow);
     }
-    DrawText(button, face.label, left, baseline, style);
+    DrawLabel(button, face, left, baseline, style);
     return button.ToPixels();
 }
 

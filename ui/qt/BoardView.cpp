@@ -65,6 +65,7 @@ void BoardView::Refresh() {
 
 BoardView::Shown BoardView::NowShown() const {
     Shown shown;
+    shown.current = board_.boardCurrent;
     shown.overlay = board_.overlayShown;
     shown.active = board_.gameActive;
     shown.hints = board_.showHints;
@@ -89,13 +90,14 @@ void BoardView::paintEvent(QPaintEvent*) {
         painter.drawImage(QPoint(0, 0), background_, QRect(0, 0, width(), height()));
     }
 
-    if (board_.overlayShown) {
+    // A board that is no longer the game's is not shown at all.
+    if (painted_.current && board_.overlayShown) {
         const QImage overlay = KeyedByTopLeft(ToImage(board_.overlayPicture));
         painter.drawImage(84, 110, overlay);
         if (board_.showHints && !overlay.isNull()) {
             painter.drawImage(80 + overlay.width() / 2, 115 + overlay.height() / 2, hintMarker_);
         }
-    } else if (board_.gameActive) {
+    } else if (painted_.current && board_.gameActive) {
         DrawBoard(painter);
     }
 

@@ -13,9 +13,10 @@ class QPainter;
 
 // The miniature of the game at the top of the main window: the display panel of the skin with
 // the board as last read (or the game's overlay picture), the hint pointers and the three
-// statistics lines. What it shows is decided at every paint from the board's flags and its
-// last reading, which it reads under the board's moves lock; a look that changed none of it
-// paints nothing.
+// statistics lines; while the game is not in view (its window lost or minimised) the panel shows
+// no board and no hint, only the statistics. What it shows is decided at every paint from the
+// board's flags and its last reading, which it reads under the board's moves lock; a look that
+// changed none of it paints nothing.
 class BoardView : public QWidget {
     Q_OBJECT
 
@@ -37,6 +38,7 @@ class BoardView : public QWidget {
   private:
     // Everything a paint depends on.
     struct Shown {
+        bool current = false;
         bool overlay = false;
         bool active = false;
         bool hints = false;

@@ -4,10 +4,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QString>
+#include <utility>
 
 #include "app/SafeAddress.h"
-#include "app/SupportLinks.h"
 #include "ui/qt/DialogUnits.h"
 #include "ui/qt/ProgramIcons.h"
 
@@ -30,7 +31,8 @@ QString Text(std::string_view text) {
 
 }  // namespace
 
-CAboutDlg::CAboutDlg(AddressOpener& opener, QWidget* parent) : QDialog(parent), opener_(opener) {
+CAboutDlg::CAboutDlg(AddressOpener& opener, SupportAddresses addresses, QWidget* parent)
+    : QDialog(parent), opener_(opener), addresses_(std::move(addresses)) {
     setWindowTitle("About Tavrelix");
     setWindowFlags(kDialogWindowFlags);
     setFont(DialogFont());
@@ -45,7 +47,7 @@ CAboutDlg::CAboutDlg(AddressOpener& opener, QWidget* parent) : QDialog(parent), 
     auto* name = new QLabel(QString("Tavrelix %1 - Pogo version").arg(TAVRELIX_VERSION), this);
     name->setObjectName("name");
     name->setTextFormat(Qt::PlainText);
-    name->setGeometry(du.Rect(42, 11, 119, 8));
+    PlaceFitting(*name, du.Rect(42, 11, 119, 8));
 
     auto* rights = new QLabel(kRightsNotice, this);
     rights->setObjectName("rights");
@@ -58,15 +60,27 @@ CAboutDlg::CAboutDlg(AddressOpener& opener, QWidget* parent) : QDialog(parent), 
     ok->setGeometry(du.Rect(182, 8, 50, 14));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
-    auto caption = [&](const char* text, QRect rect) {
+    auto caption = [&](const char* objectName, const char* text, QRect rect) {
         auto* label = new QLabel(text, this);
+        label->setObjectName(objectName);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        label->setGeometry(rect);
+        PlaceFitting(*label, rect);
     };
-    caption("Contact", du.Rect(12, 53, 88, 8));
-    caption("Website", du.Rect(140, 53, 88, 8));
-    websiteRect_ = du.Rect(144, 63, 89, 11);
-    contactRect_ = du.Rect(10, 63, 110, 11);
+    if (!addresses_.email.empty()) {
+        caption("contactCaption", "Contact", du.Rect(12, 53, 88, 8));
+        contactRect_ = du.Rect(10, 63, 110, 11);
+    }
+    if (!addresses_.website.empty()) {
+        caption("websiteCaption", "Website", du.Rect(140, 53, 88, 8));
+        websiteRect_ = du.Rect(144, 63, 89, 11);
+        // The host and path, without the scheme and the final "/".
+        websiteText_ = Text(addresses_.website);
+        websiteText_.remove(
+            QRegularExpression("^https?://", QRegularExpression::CaseInsensitiveOption));
+        if (websiteText_.endsWith('/')) {
+            websiteText_.chop(1);
+        }
+    }
 
     QFont noticeFont = font();
     noticeFont.setPixelSize(11);
@@ -89,8 +103,8 @@ void CAboutDlg::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setPen(QColor(0, 0, 255));
     painter.setFont(font());
-    painter.drawText(websiteRect_, Qt::AlignHCenter | Qt::AlignTop, Text(support::kWebsiteText));
-    painter.drawText(contactRect_, Qt::AlignHCenter | Qt::AlignTop, Text(support::kContactText));
+    painter.drawText(websiteRect_, Qt::AlignHCenter | Qt::AlignTop, websiteText_);
+    painter.drawText(contactRect_, Qt::AlignHCenter | Qt::AlignTop, Text(addresses_.email));
 }
 
 void CAboutDlg::mouseMoveEvent(QMouseEvent* event) {
@@ -107,9 +121,10 @@ void CAboutDlg::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     if (event->button() == Qt::LeftButton) {
         if (websiteRect_.contains(at)) {
-            OpenSafeAddress(support::WebsiteAddress(), opener_);
+            OpenSafeAddress(support::WebsiteAddress(addresses_), opener_);
         } else if (contactRect_.contains(at)) {
-            OpenSafeAddress(support::ContactAddress(), opener_);
+            // A plain e-mail address, checked when the addresses were read.
+            opener_.Open(support::ContactAddress(addresses_));
         }
     }
     QDialog::mousePressEvent(event);

@@ -1,13 +1,14 @@
 #include "ui/qt/CBitmapBtn.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPainter>
 
 #include "ui/qt/BitmapImage.h"
 
 CBitmapBtn::CBitmapBtn(QWidget* parent) : QAbstractButton(parent) {
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void CBitmapBtn::SetBitmaps(int normalId, int hoverId, int pressedId, int disabledId) {
@@ -17,6 +18,12 @@ void CBitmapBtn::SetBitmaps(int normalId, int hoverId, int pressedId, int disabl
     disabled_ = BitmapImage(disabledId);
     hover_ = false;
     update();
+}
+
+void CBitmapBtn::SetLabel(const QString& text, QChar mnemonic) {
+    // Set after the text: a text without "&" would clear the shortcut.
+    setText(text);
+    setShortcut(QKeySequence(QStringLiteral("Alt+") + mnemonic));
 }
 
 const QImage& CBitmapBtn::CurrentPicture() const {
@@ -35,6 +42,22 @@ const QImage& CBitmapBtn::CurrentPicture() const {
 void CBitmapBtn::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), CurrentPicture(), rect());
+    if (hasFocus()) {
+        // Inside the button's rounded body, clear of its rim and of the label.
+        painter.setPen(QPen(QColor(255, 255, 255, 220), 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(4, 4, -5, -7));
+    }
+}
+
+void CBitmapBtn::keyPressEvent(QKeyEvent* event) {
+    // Space is the button's own key; Enter presses it as well, as the focused button of a dialog.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        !event->isAutoRepeat()) {
+        animateClick();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 void CBitmapBtn::enterEvent(QEnterEvent* event) {

@@ -75,12 +75,12 @@ void COptionsDlg::BuildControls() {
     auto check = [&](const char* objectName, const char* text, QRect rect) {
         auto* box = new QCheckBox(text, this);
         box->setObjectName(objectName);
-        box->setGeometry(rect);
+        PlaceFitting(*box, rect);
         return box;
     };
     auto label = [&](const char* text, QRect rect) {
         auto* item = new QLabel(text, this);
-        item->setGeometry(rect);
+        PlaceFitting(*item, rect);
         return item;
     };
     auto button = [&](const char* objectName, const QString& text, QRect rect) {

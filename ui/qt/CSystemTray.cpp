@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <utility>
 
+#include "app/MenuLayout.h"
+
 namespace {
 
 class QtTrayArea : public TrayArea {
@@ -54,6 +56,16 @@ CSystemTray::CSystemTray(QWidget* mainWindow, MenuCommandHandler onCommand, Tray
       ownArea_(std::move(ownArea)),
       menu_(BuildTrayMenu(mainWindow, onCommand_)) {
     menu_->setDefaultAction(DefaultAction());
+    connect(menu_, &QMenu::aboutToShow, this, &CSystemTray::UpdateMenu);
+}
+
+void CSystemTray::UpdateMenu() {
+    const bool shown = mainWindow_->isVisible() && !mainWindow_->isMinimized();
+    for (QAction* action : menu_->actions()) {
+        if (action->data().toInt() == kRestoreCommand) {
+            action->setEnabled(!shown);
+        }
+    }
 }
 
 CSystemTray::~CSystemTray() {

@@ -56,6 +56,10 @@ class CSystemTray : public QObject {
     // The icon's menu; null until the icon exists.
     QMenu* Menu() const { return menu_; }
 
+    // Greys Restore out while the main window is shown and not minimised; runs as the menu
+    // opens.
+    void UpdateMenu();
+
     // What a double click on the icon does: the main window to the front, then the default
     // command.
     void OnDoubleClick();

@@ -36,6 +36,10 @@ constexpr Pictures kStartPictures{56, 54, 55, 57};
 constexpr Pictures kPlayHintPictures{66, 67, 68, 69};
 constexpr Pictures kCollapsePictures{60, 58, 59, 61};
 constexpr Pictures kExpandPictures{64, 62, 63, 65};
+// The letters the button pictures underline: one key starts and stops auto-play.
+constexpr char16_t kStartStopMnemonic = u'T';
+constexpr char16_t kCollapseMnemonic = u'C';
+constexpr char16_t kExpandMnemonic = u'E';
 
 void SetPictures(CBitmapBtn& button, const Pictures& p) {
     button.SetBitmaps(p.normal, p.hover, p.pressed, p.disabled);
@@ -65,10 +69,15 @@ CTavrelDlg::CTavrelDlg(Platform& platform, CConfig config, SoundPlayer& sound, Q
     SetPictures(startButton, kStartPictures);
     SetPictures(playHintButton, kPlayHintPictures);
     SetPictures(collapseButton, kCollapsePictures);
-    showHintButton.setText(QStringLiteral("Show Hint"));
-    startButton.setText(QStringLiteral("Start"));
-    playHintButton.setText(QStringLiteral("Play Hint"));
-    collapseButton.setText(QStringLiteral("Collapse"));
+    showHintButton.SetLabel(QStringLiteral("Show Hint"), u'S');
+    startButton.SetLabel(QStringLiteral("Start"), kStartStopMnemonic);
+    playHintButton.SetLabel(QStringLiteral("Play Hint"), u'P');
+    collapseButton.SetLabel(QStringLiteral("Collapse"), kCollapseMnemonic);
+    // Tab goes through the buttons row by row, as they are read.
+    setTabOrder(&showHintButton, &startButton);
+    setTabOrder(&startButton, &playHintButton);
+    setTabOrder(&playHintButton, &collapseButton);
+    showHintButton.setFocus();
     const auto place = [](CBitmapBtn& button, skin::ButtonPlace at) {
         button.setGeometry(at.x, at.y, skin::kButtonWidth, skin::kButtonHeight);
     };
@@ -210,7 +219,11 @@ void CTavrelDlg::OnCollapseExpand() {
         button->move(button->x(), button->y() + shift);
     }
     ShowSkinPart(!collapse, kCollapseDelta);
-    collapseButton.setText(collapse ? QStringLiteral("Expand") : QStringLiteral("Collapse"));
+    if (collapse) {
+        collapseButton.SetLabel(QStringLiteral("Expand"), kExpandMnemonic);
+    } else {
+        collapseButton.SetLabel(QStringLiteral("Collapse"), kCollapseMnemonic);
+    }
     SetPictures(collapseButton, collapse ? kExpandPictures : kCollapsePictures);
     if (!config_.WriteInt(kWindowSection, kExpandedKey, Expanded() ? 1 : 0)) {
         ReportSettingsNotWritten(config_.path);
@@ -311,7 +324,18 @@ CBitmapBtn* CTavrelDlg::Button(int id) {
 void CTavrelDlg::EnableButton(int id, bool enabled) {
     OnUiThread([this, id, enabled] {
         if (CBitmapBtn* button = Button(id)) {
+            // A disabled button passes the focus on; the focus comes back when it is enabled
+            // again before the user moved it, so that Space stops what Space started.
+            const bool hadFocus = button->hasFocus();
             button->setEnabled(enabled);
+            if (!enabled && hadFocus) {
+                focusLent_ = {button, focusWidget()};
+            } else if (enabled && focusLent_.owner == button) {
+                if (focusWidget() == focusLent_.holder) {
+                    button->setFocus();
+                }
+                focusLent_ = {};
+            }
             // Shown at once: the switch may keep this thread busy before the next paint.
             button->repaint();
         }
@@ -320,7 +344,7 @@ void CTavrelDlg::EnableButton(int id, bool enabled) {
 
 void CTavrelDlg::SetStartStopFace(const std::string& caption, const std::array<int, 4>& pictures) {
     OnUiThread([this, caption, pictures] {
-        startButton.setText(QString::fromStdString(caption));
+        startButton.SetLabel(QString::fromStdString(caption), kStartStopMnemonic);
         startButton.SetBitmaps(pictures[0], pictures[1], pictures[2], pictures[3]);
         if (report_ != nullptr) {
             // The button offers to stop while auto-play runs.

@@ -95,5 +95,11 @@ class CTavrelDlg : public CSkinDialog, public ControllerHost {
     BoardView* view_;
     std::map<int, QTimer*> timers_;
     bool busy_ = false;
+    // The button that lost the focus by being disabled, and the widget that took it over.
+    struct LentFocus {
+        CBitmapBtn* owner = nullptr;
+        QWidget* holder = nullptr;
+    };
+    LentFocus focusLent_;
     StatisticsReport* report_ = nullptr;
 };

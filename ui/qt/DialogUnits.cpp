@@ -2,6 +2,8 @@
 
 #include <QFontMetrics>
 #include <QStringList>
+#include <QWidget>
+#include <algorithm>
 
 #include "res/Fonts.h"
 
@@ -33,4 +35,11 @@ int DialogUnits::X(int units) const {
 
 int DialogUnits::Y(int units) const {
     return (units * baseY_ + 4) / 8;
+}
+
+void PlaceFitting(QWidget& widget, const QRect& rect) {
+    const QSize hint = widget.sizeHint();
+    const int width = std::max(rect.width(), hint.width());
+    const int height = std::max(rect.height(), hint.height());
+    widget.setGeometry(rect.x(), rect.center().y() - (height - 1) / 2, width, height);
 }

@@ -42,7 +42,12 @@ void BuildMainMenu(QMenuBar* menuBar, const RoomsMenu& rooms, const MenuCommandH
         AddItems(menu, definition.items, onCommand);
         if (definition.holdsRooms) {
             for (const RoomItem& room : rooms.Items()) {
-                AddItem(menu, QString::fromStdString(room.text), room.commandId, onCommand);
+                AddItem(menu, QString::fromStdString(RoomMenuText(room.text)), room.commandId,
+                        onCommand);
+            }
+            if (rooms.Items().empty()) {
+                // A menu that opens on nothing looks broken; this line says where rooms come from.
+                menu->addAction(Text(kNoRoomsText))->setEnabled(false);
             }
         }
     }

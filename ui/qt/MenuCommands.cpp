@@ -1,5 +1,7 @@
 #include "ui/qt/MenuCommands.h"
 
+#include <QMessageBox>
+#include <optional>
 #include <utility>
 
 #include "app/MenuLayout.h"
@@ -31,10 +33,12 @@ bool MenuCommands::Run(int command, std::string_view gameWindowClass) {
         return true;
     }
     if (command >= kFirstRoomCommand && command <= kLastRoomCommand) {
-        rooms_.Open(command, opener_);
+        if (const std::optional<std::string> refusal = rooms_.Open(command, opener_)) {
+            TellRoomRefused(*refusal);
+        }
         return true;
     }
-    SupportLibrary support(opener_);
+    SupportLibrary support(opener_, Support());
     return support.Run(command, gameWindowClass);
 }
 
@@ -52,6 +56,19 @@ bool MenuCommands::OnProgramOptions() {
 }
 
 void MenuCommands::OnAbout() {
-    CAboutDlg about(opener_, mainWindow_);
+    CAboutDlg about(opener_, Support(), mainWindow_);
     about.exec();
+}
+
+void MenuCommands::TellRoomRefused(const std::string& refusal) {
+    // Not modal: the main window and auto-play go on while it is shown.
+    auto* message = new QMessageBox(QMessageBox::Information, QStringLiteral("Tavrelix"),
+                                    QString::fromStdString(refusal), QMessageBox::Ok, mainWindow_);
+    message->setObjectName(QStringLiteral("roomRefused"));
+    message->setAttribute(Qt::WA_DeleteOnClose);
+    message->open();
+}
+
+SupportAddresses MenuCommands::Support() const {
+    return SupportAddresses::Read(config_, SupportAddresses::InstalledManualDir());
 }

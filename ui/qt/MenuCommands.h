@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
+#include "app/SupportLinks.h"
 #include "settings/CConfig.h"
 
 class AddressOpener;
@@ -32,6 +34,11 @@ class MenuCommands {
     void OnAbout();
 
   private:
+    // Read at each use, so that an edit of the settings file counts at once.
+    SupportAddresses Support() const;
+    // A small message over the main window saying why a room was not opened.
+    void TellRoomRefused(const std::string& refusal);
+
     QWidget* mainWindow_;
     ProgramOptions& options_;
     CConfig config_;

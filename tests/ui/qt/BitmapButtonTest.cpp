@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEnterEvent>
+#include <QTest>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -30,6 +31,9 @@ class BitmapButtonTest : public testing::Test {
         window_.activateWindow();
         QApplication::setActiveWindow(&window_);
         QApplication::processEvents();
+        // The window gives its only button the focus; the pictures are looked at without the
+        // focus frame, which has a test of its own.
+        button_->clearFocus();
     }
 
     void Enter() {
@@ -91,7 +95,46 @@ TEST_F(BitmapButtonTest, StaysDarkWhileAnotherProgramIsActive) {
     Enter();
     EXPECT_FALSE(button_->Hover());
     EXPECT_EQ(button_->cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_EQ(button_->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(button_->focusPolicy(), Qt::StrongFocus);
+}
+
+// With the focus the button shows a frame inside its picture, which leaves the rim and the label
+// as they are, and Space, Enter and Alt with its letter press it.
+TEST_F(BitmapButtonTest, FocusShowsAFrameAndKeysPressIt) {
+    button_->SetLabel("Show Hint", u'S');
+    const QImage plain = Shown();
+    button_->setFocus();
+    const QImage focused = Shown();
+    ASSERT_NE(focused, plain);
+    for (int y = 0; y < plain.height(); ++y) {
+        for (int x = 0; x < plain.width(); ++x) {
+            const bool onFrame = (x == 4 || x == plain.width() - 5 || y == 4 || y == 26) &&
+                                 x >= 4 && x <= plain.width() - 5 && y >= 4 && y <= 26;
+            if (!onFrame) {
+                ASSERT_EQ(focused.pixel(x, y), plain.pixel(x, y)) << x << "," << y;
+            }
+        }
+    }
+    int clicks = 0;
+    QObject::connect(button_, &QAbstractButton::clicked, [&clicks] { ++clicks; });
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {{Qt::Key_Space, Qt::NoModifier},
+                {Qt::Key_Return, Qt::NoModifier},
+                {Qt::Key_Enter, Qt::KeypadModifier},
+                {Qt::Key_S, Qt::AltModifier}};
+    for (const auto& k : keys) {
+        const int before = clicks;
+        QTest::keyClick(button_, k.key, k.modifiers);
+        QTest::qWaitFor([&] { return clicks > before; }, 1000);
+        EXPECT_EQ(clicks, before + 1) << k.key;
+    }
+    // Other keys do nothing.
+    QTest::keyClick(button_, Qt::Key_X);
+    QTest::keyClick(button_, Qt::Key_P, Qt::AltModifier);
+    QTest::qWait(200);
+    EXPECT_EQ(clicks, 4);
 }
 
 }  // namespace

@@ -52,6 +52,7 @@ class BoardViewTest : public testing::Test {
         std::lock_guard lock(board_.movesLock);
         board_.board = BoardState{};
         board_.gameActive = true;
+        board_.boardCurrent = true;
     }
 
     // A game in progress whose squares were not recognised: the board picture shows whole.
@@ -62,6 +63,7 @@ class BoardViewTest : public testing::Test {
             cell.kind = KIND_UNKNOWN;
         }
         board_.gameActive = true;
+        board_.boardCurrent = true;
     }
 
     void SetCell(int row, int col, Cell cell) {
@@ -262,6 +264,36 @@ TEST_F(BoardViewTest, NoGameShowsOnlyThePanelAndStatistics) {
               playing.copy(0, 185, BoardView::kWidth, 40));
 }
 
+// Once the game is out of view the last board, its hint and an overlay go, the statistics stay.
+TEST_F(BoardViewTest, BoardNoLongerInViewShowsNeitherBoardNorHint) {
+    const Move move = MakeHintMove(3, 1);
+    CExtBitmap okButton;
+    ASSERT_TRUE(okButton.LoadFromResource(kOkButtonId));
+    for (const bool overlay : {false, true}) {
+        SCOPED_TRACE(overlay);
+        UnknownGame();
+        {
+            std::lock_guard lock(board_.movesLock);
+            board_.moves = {move};
+            board_.overlayPicture = okButton;
+            board_.gamesPlayed = 4;
+        }
+        board_.overlayShown = overlay;
+        board_.showHints = true;
+        const QImage inView = Render();
+        ASSERT_TRUE(PictureAt(inView, kOkButtonId, 84, 110, 20) ||
+                    PictureAt(inView, kHintMarkerId, move.viewX, move.viewY));
+        board_.boardCurrent = false;
+        const QImage stale = Render();
+        EXPECT_FALSE(PictureAt(stale, kBoardPictureId, 26, 12, 40));
+        EXPECT_FALSE(PictureAt(stale, kHintMarkerId, move.viewX, move.viewY));
+        EXPECT_FALSE(PictureAt(stale, kHintMarkerId, 97, 130));
+        EXPECT_FALSE(PictureAt(stale, kOkButtonId, 84, 110, 20));
+        EXPECT_EQ(stale.copy(0, 185, BoardView::kWidth, 40),
+                  inView.copy(0, 185, BoardView::kWidth, 40));
+    }
+}
+
 struct StatisticsCase {
     std::string name;
     std::function<void(CTavrelBoard&)> change;
@@ -339,6 +371,7 @@ TEST_F(BoardViewTest, RefreshPaintsOnlyWhenWhatTheViewShowsChanged) {
         {"tokens", [](CTavrelBoard& b) { b.tokensTotal = 120; }},
         {"best", [](CTavrelBoard& b) { b.bestScore = 61; }},
         {"the overlay", [](CTavrelBoard& b) { b.overlayShown = true; }},
+        {"the game out of view", [](CTavrelBoard& b) { b.boardCurrent = false; }},
         {"no game", [](CTavrelBoard& b) { b.gameActive = false; }},
     };
     for (const auto& [name, change] : changes) {

@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -175,8 +178,9 @@ TEST_F(MainWindowTest, StartAndStopSwapTheButtonFaceAndTheTimers) {
 
     dialog_->OnCommand(kStartStopButton);
     EXPECT_EQ(start->text(), "Start");
-    EXPECT_TRUE(dialog_->Button(kShowHintButton)->isEnabled());
-    EXPECT_TRUE(dialog_->Button(kPlayHintButton)->isEnabled());
+    // No game is in view here: the hint buttons wait for a board.
+    EXPECT_FALSE(dialog_->Button(kShowHintButton)->isEnabled());
+    EXPECT_FALSE(dialog_->Button(kPlayHintButton)->isEnabled());
     EXPECT_FALSE(dialog_->TimerActive(kSuperviseTimer));
     EXPECT_FALSE(dialog_->TimerActive(kElapsedTimer));
     EXPECT_FALSE(dialog_->Board().WorkerRunning());
@@ -236,6 +240,134 @@ TEST_F(MainWindowTest, StartupSoundPlaysOnceAtStartUp) {
         dialog_->ApplyOptions(false);
         EXPECT_EQ(sound_.played, c.played);
     }
+}
+
+// The four buttons without the mouse: Tab goes through them row by row, the focused one shows a
+// frame and is pressed with Space or Enter, and Alt with the underlined letter presses each.
+TEST_F(MainWindowTest, ButtonsWorkFromTheKeyboard) {
+    QApplication::setActiveWindow(dialog_.get());
+    CBitmapBtn* showHint = dialog_->Button(kShowHintButton);
+    CBitmapBtn* start = dialog_->Button(kStartStopButton);
+    CBitmapBtn* playHint = dialog_->Button(kPlayHintButton);
+    CBitmapBtn* collapse = dialog_->Button(1013);
+    ASSERT_EQ(QApplication::focusWidget(), showHint);
+
+    // Tab and Shift+Tab, round the four.
+    std::vector<QWidget*> order;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order.push_back(QApplication::focusWidget());
+    }
+    EXPECT_EQ(order, (std::vector<QWidget*>{start, playHint, collapse, showHint}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), collapse);
+
+    // The focus frame: the focused button's picture differs from its unfocused one.
+    const QImage focused = collapse->grab().toImage();
+    showHint->setFocus();
+    const QImage unfocused = collapse->grab().toImage();
+    EXPECT_NE(focused, unfocused);
+
+    std::vector<CBitmapBtn*> pressed;
+    for (CBitmapBtn* button : {showHint, start, playHint, collapse}) {
+        QObject::connect(button, &QAbstractButton::clicked, dialog_.get(),
+                         [&pressed, button] { pressed.push_back(button); });
+    }
+    const struct {
+        const char* name;
+        CBitmapBtn* focus;  // null: the focus stays where it is
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        CBitmapBtn* pressedButton;
+        bool running;  // auto-play afterwards
+    } steps[] = {
+        {"Space on Autoplay", start, Qt::Key_Space, Qt::NoModifier, start, true},
+        // The button was disabled for a moment while auto-play started; it kept the focus, so
+        // that the same key stops it.
+        {"Space again", nullptr, Qt::Key_Space, Qt::NoModifier, start, false},
+        {"Enter on Autoplay", start, Qt::Key_Return, Qt::NoModifier, start, true},
+        {"Alt+T stops", collapse, Qt::Key_T, Qt::AltModifier, start, false},
+        {"Alt+T starts", nullptr, Qt::Key_T, Qt::AltModifier, start, true},
+        {"keypad Enter stops", start, Qt::Key_Enter, Qt::NoModifier, start, false},
+        {"Alt+S", nullptr, Qt::Key_S, Qt::AltModifier, showHint, false},
+        {"Alt+P", nullptr, Qt::Key_P, Qt::AltModifier, playHint, false},
+        {"Alt+C", nullptr, Qt::Key_C, Qt::AltModifier, collapse, false},
+        {"Alt+E", nullptr, Qt::Key_E, Qt::AltModifier, collapse, false},
+        {"Space on Collapse", collapse, Qt::Key_Space, Qt::NoModifier, collapse, false},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        // The hint buttons take commands only while a board is in view; here they are enabled
+        // as if one were.
+        showHint->setEnabled(!dialog_->Controller().Running());
+        playHint->setEnabled(!dialog_->Controller().Running());
+        if (step.focus != nullptr) {
+            step.focus->setFocus();
+        }
+        pressed.clear();
+        QTest::keyClick(QApplication::focusWidget(), step.key, step.modifiers);
+        // Looked at as soon as the press lands: without a game, auto-play ends itself at its
+        // first supervision step.
+        QTest::qWaitFor([&] { return !pressed.empty(); }, 2000);
+        EXPECT_EQ(pressed, std::vector<CBitmapBtn*>{step.pressedButton});
+        EXPECT_EQ(dialog_->Controller().Running(), step.running);
+        if (dialog_->Controller().Running() && !step.running) {
+            dialog_->OnCommand(kStartStopButton);
+        }
+        QTest::qWait(20);
+        EXPECT_LE(pressed.size(), 1U) << "a key pressed more than once";
+    }
+    EXPECT_FALSE(dialog_->Expanded());
+}
+
+// A game that goes out of view clears the board view and disables the hint buttons; they come
+// back with the next board read.
+TEST_F(MainWindowTest, HintButtonsWaitForABoardInView) {
+    CTavrelBoard& board = dialog_->Board();
+    for (const bool current : {true, false, true}) {
+        SCOPED_TRACE(current);
+        board.boardCurrent = current;
+        dialog_->Controller().RefreshView();
+        QApplication::processEvents();
+        EXPECT_EQ(dialog_->Button(kShowHintButton)->isEnabled(), current);
+        EXPECT_EQ(dialog_->Button(kPlayHintButton)->isEnabled(), current);
+        EXPECT_TRUE(dialog_->Button(kStartStopButton)->isEnabled());
+    }
+}
+
+// A refused room says why in a small message; an empty Rooms menu says where rooms come from.
+TEST_F(MainWindowTest, RoomsThatCannotOpenSaySo) {
+    Open("[PogoRooms]\nFiles=ftp://example.org/x\nNowhere\n");
+    const struct {
+        int command;
+        const char* message;
+    } cases[] = {
+        {50000, "The room \"Files\" was not opened: only http and https addresses are opened."},
+        {50001, "The room \"Nowhere\" was not opened: it has no address."},
+    };
+    for (const auto& c : cases) {
+        dialog_->OnCommand(c.command);
+        QApplication::processEvents();
+        auto* message = dialog_->findChild<QMessageBox*>("roomRefused");
+        ASSERT_NE(message, nullptr) << c.command;
+        EXPECT_TRUE(message->isVisible());
+        EXPECT_EQ(message->text().toStdString(), c.message);
+        message->close();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    Open("[OPTIONS]\nAlwaysOnTop=0\n");
+    QMenu* rooms = nullptr;
+    for (QAction* menuAction : dialog_->menuBar()->actions()) {
+        if (menuAction->text() == "&Rooms") {
+            rooms = menuAction->menu();
+        }
+    }
+    ASSERT_NE(rooms, nullptr);
+    ASSERT_EQ(rooms->actions().size(), 1);
+    EXPECT_EQ(rooms->actions()[0]->text(), "Rooms are listed in the settings file");
+    EXPECT_FALSE(rooms->actions()[0]->isEnabled());
 }
 
 }  // namespace

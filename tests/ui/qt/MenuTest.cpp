@@ -45,10 +45,11 @@ TEST(MainMenu, BuiltFromTheSettingsFileWithItsRooms) {
         std::string file;
         std::vector<std::string> rooms;
     } cases[] = {
-        {"no rooms", "[OPTIONS]\nAlwaysOnTop=1\n", {}},
-        {"three rooms",
-         "[PogoRooms]\nLobby=https://example.org/lobby\nRoom A=addr=x\nBare\n",
-         {"Lobby=50000", "Room A=50001", "Bare=50002"}},
+        // One disabled line, which chooses nothing.
+        {"no rooms", "[OPTIONS]\nAlwaysOnTop=1\n", {"Rooms are listed in the settings file=0"}},
+        {"four rooms",
+         "[PogoRooms]\nLobby=https://example.org/lobby\nRoom A=addr=x\nBare\nTom & Jerry=x\n",
+         {"Lobby=50000", "Room A=50001", "Bare=50002", "Tom && Jerry=50003"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -68,7 +69,7 @@ TEST(MainMenu, BuiltFromTheSettingsFileWithItsRooms) {
         EXPECT_EQ(menus[2]->text(), "&Help");
         EXPECT_EQ(Items(menus[0]->menu()),
                   (std::vector<std::string>{"&Program options...=32771", "-",
-                                            "Request a feature=32772"}));
+                                            "&Request a feature=32772"}));
         EXPECT_EQ(Items(menus[1]->menu()), c.rooms);
         EXPECT_EQ(
             Items(menus[2]->menu()),
@@ -79,8 +80,11 @@ TEST(MainMenu, BuiltFromTheSettingsFileWithItsRooms) {
             TriggerAll(menu->menu());
         }
         std::vector<int> expected{32771, 32772};
-        for (int i = 0; i < static_cast<int>(c.rooms.size()); ++i) {
-            expected.push_back(50000 + i);
+        for (const QAction* room : menus[1]->menu()->actions()) {
+            EXPECT_EQ(room->isEnabled(), room->data().toInt() != 0) << room->text().toStdString();
+            if (room->isEnabled()) {
+                expected.push_back(room->data().toInt());
+            }
         }
         expected.insert(expected.end(), {57664, 32839, 32840, 32842});
         EXPECT_EQ(chosen, expected);
@@ -91,7 +95,8 @@ TEST(MainMenu, RoomAndSupportCommandsOpenTheirAddresses) {
     TempDir dir;
     const CConfig config(dir.File("Tavrel.ini"));
     WriteFile(config.path,
-              "[PogoRooms]\nLobby=https://example.org/lobby\nRoom B=https://example.org/b\n");
+              "[PogoRooms]\nLobby=https://example.org/lobby\nRoom B=https://example.org/b\n"
+              "[Support]\nWebsite=https://example.org/t/\n");
     const RoomsMenu rooms = RoomsMenu::Read(config);
     ProgramOptions options = ProgramOptions::Defaults();
     WaveSoundPlayer sound(nullptr);
@@ -107,8 +112,8 @@ TEST(MainMenu, RoomAndSupportCommandsOpenTheirAddresses) {
         {50002, true, {}},
         {kBugReportCommand,
          true,
-         {"https://tavrelix.example.org/support/bug-report?context=hlpmenu&browser=chromium"}},
-        {kWebsiteCommand, true, {"https://tavrelix.example.org/"}},
+         {"https://example.org/t/support/bug-report?context=hlpmenu&browser=chromium"}},
+        {kWebsiteCommand, true, {"https://example.org/t/"}},
         {kRestoreCommand, false, {}},
         {kExitCommand, false, {}},
         {1013, false, {}},

@@ -189,8 +189,13 @@ TEST_F(ProgramOnX11, ShowsTheHintAndPlaysItOnThePage) {
     program_ = TavrelixProcess::Start(platform(), server_->display(), settings_, &error);
     ASSERT_TRUE(program_) << error;
 
-    ClickButton(15, 237);  // Show Hint
-    EXPECT_TRUE(WaitUntil([&] { return HintShownOn(row, col); }, 8000));
+    // Show Hint takes clicks once the program has read the board.
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            ClickButton(15, 237);  // Show Hint
+            return WaitUntil([&] { return HintShownOn(row, col); }, 1500);
+        },
+        12000));
 
     for (const auto& [name, x, y] : {std::tuple{"Play Hint", 15, 269}, {"Start", 120, 237}}) {
         SCOPED_TRACE(name);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QMenu>
 #include <QWidget>
@@ -143,6 +144,43 @@ TEST(SystemTray, MenuItemsSendTheirCommands) {
     }
     EXPECT_EQ(texts, (std::vector<std::string>{"&Restore", "-", "&Options...", "-", "&Exit"}));
     EXPECT_EQ(commands, (std::vector<int>{kRestoreCommand, kProgramOptionsCommand, kExitCommand}));
+}
+
+// Restore is offered only while there is something to restore; the menu is looked at each time
+// it opens, after the window changed in between.
+TEST(SystemTray, RestoreIsGreyedOutWhileTheWindowIsShown) {
+    const struct {
+        const char* name;
+        void (*change)(QWidget&);
+        bool restoreEnabled;
+    } steps[] = {
+        {"never shown", [](QWidget&) {}, true},
+        {"shown", [](QWidget& w) { w.showNormal(); }, false},
+        {"minimised", [](QWidget& w) { w.showMinimized(); }, true},
+        {"shown again", [](QWidget& w) { w.showNormal(); }, false},
+        {"hidden behind the icon", [](QWidget& w) { w.hide(); }, true},
+    };
+    QWidget window;
+    RecordingTrayArea area(true);
+    std::vector<int> commands;
+    CSystemTray tray(
+        &window, [&](int command) { commands.push_back(command); }, area);
+    ASSERT_TRUE(tray.CreateTrayIcon(QIcon(), "Tavrelix"));
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change(window);
+        QCoreApplication::processEvents();
+        tray.Menu()->popup(QPoint(0, 0));
+        const QList<QAction*> actions = tray.Menu()->actions();
+        EXPECT_EQ(actions[0]->isEnabled(), step.restoreEnabled);
+        for (const QAction* other : actions.mid(1)) {
+            EXPECT_TRUE(other->isEnabled()) << other->text().toStdString();
+        }
+        tray.Menu()->hide();
+    }
+    // The double click still brings the window back, whatever the menu shows.
+    area.doubleClick();
+    EXPECT_EQ(commands, std::vector<int>{kRestoreCommand});
 }
 
 }  // namespace
