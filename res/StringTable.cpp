@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr std::array<std::pair<int, const char*>, 13> kStrings{{
+constexpr std::array<std::pair<int, const char*>, 14> kStrings{{
     {IDS_ABOUTBOX, "&About Tavrelix..."},
     {IDS_TRAY_TOOLTIP, "Tavrelix"},
     {IDS_GAME_NOT_FOUND, "Game Not Found"},
