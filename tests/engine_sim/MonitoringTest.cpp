@@ -138,8 +138,12 @@ TEST_F(MonitoringTest, GameOutOfViewDisablesTheHintButtonsUntilTheBoardIsReadAga
     options_.AlwaysHint = 1;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        // Found anew, the game is located again over a few passes.
+        // Found anew, the game is located again over a few passes; a pass that fits the browser
+        // to the page after the first reading finds nothing, so the board is current for good
+        // only from the pass after it.
         const auto current = [&] { return board_.boardCurrent.load(); };
+        ASSERT_TRUE(dialog_.RunFor(20 * kMonitorMs, current));
+        dialog_.RunFor(2 * kMonitorMs);
         ASSERT_TRUE(dialog_.RunFor(20 * kMonitorMs, current));
         dialog_.RunFor(kMonitorMs);
         EXPECT_TRUE(dialog_.buttonsEnabled[kShowHintButton]);
