@@ -10,9 +10,10 @@
 namespace {
 
 // A hint-mode tick while the game is tracked waits for the server's reply at most this often:
-// the pointer's state and the capture. The window's place is known from the server's
-// notifications while it stays where it is.
-constexpr std::uint64_t kMostRepliesPerTick = 2;
+// the pointer's state, the window stack (a board another window covers is not read) and the
+// capture. The window's place is known from the server's notifications while it stays where it
+// is.
+constexpr std::uint64_t kMostRepliesPerTick = 3;
 constexpr int kLocatingPasses = 20;
 
 std::string Describe(const ReplyCounts& replies) {
