@@ -77,10 +77,12 @@ void AutoPlayController::Stop() {
     host_.SetLineText(kTimeLine, "");
     EnableHintButtons(board_.boardCurrent);
     // The status text itself stays; the next monitoring step shows it again. Until then the
-    // line says that the game is monitored, unless no game is there to monitor.
-    const std::string status = board_.StatusText();
-    host_.SetLineText(kStatusLine, status == LoadString(IDS_GAME_NOT_FOUND)
-                                       ? SessionStatusText(status, session_)
+    // line says that the game is monitored, unless no game is there to monitor: the worker's last
+    // status may be any step of looking for it again, so the window itself is asked.
+    const WindowHandle game = board_.gameWindow;
+    const bool gameGone = game == kNoWindow || !platform_.windows.IsValid(game);
+    host_.SetLineText(kStatusLine, gameGone
+                                       ? SessionStatusText(LoadString(IDS_GAME_NOT_FOUND), session_)
                                        : LoadString(IDS_MONITORING));
     host_.SetBusy(false);
     running = false;
