@@ -63,6 +63,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(editedReread.Value("OPTIONS", key) == value);
     Check(editedReread.Entries("Other") == original.Entries("Other"));
 
+    // A value read from the file stops at a NUL byte, as the reads it models do, so a file that
+    // holds one does not read back whole.
+    if (text.find('\0') != std::string::npos) {
+        return 0;
+    }
     // The same through the file: written, replaced with a batch, read back.
     {
         std::ofstream file(scratch.path, std::ios::binary | std::ios::trunc);
